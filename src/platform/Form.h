@@ -1,0 +1,142 @@
+#pragma once
+
+#include <QColor>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QWidget>
+
+#include <optional>
+#include <span>
+
+// A screen's controls are described by design tables: one row per control,
+// with its place and size in twips (15 twips to the pixel), as the screens
+// were drawn. Rows are listed front to back.
+
+constexpr int TwipsPerPixel = 15;
+constexpr int Px(int twips) { return twips / TwipsPerPixel; }
+
+enum class ControlKind { Label, Image, Shape, Line, TextBox, PushButton };
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+    QColor Color() const { return QColor(r, g, b); }
+};
+
+namespace Colors {
+inline constexpr Rgb Black { 0, 0, 0 };
+inline constexpr Rgb White { 255, 255, 255 };
+inline constexpr Rgb Yellow { 255, 255, 0 };
+}
+
+struct ControlDesign {
+    const char* name = "";
+    ControlKind kind = ControlKind::Label;
+    // Twips. For a line: x1, y1, x2, y2.
+    int left = 0, top = 0, width = 0, height = 0;
+    const char* caption = ""; // label, text box or button text
+    const char* picture = ""; // image: bare file name; "" shows nothing
+    Rgb fore = Colors::White; // text colour; outline or line colour
+    std::optional<Rgb> back = std::nullopt; // nullopt: transparent
+    bool border = false;
+    const char* font = "Tahoma";
+    double points = 8.25;
+    int weight = 400;
+    bool sword = false; // the sword pointer over it
+    bool visible = true;
+    bool enabled = true;
+    int maxLength = 0; // text box: characters as a player sees them; 0 = no limit
+    Qt::Alignment align = Qt::AlignCenter;
+};
+
+struct FormDesign {
+    const char* caption = "";
+    int width = 0, height = 0; // design client area, twips
+    const char* icon = nullptr; // nullptr: the game icon
+    const char* background = nullptr; // picture drawn at the top left, unstretched
+};
+
+// A label that takes clicks; shows greyed text when disabled. Always plain
+// text, so nothing a player types is read as markup.
+class FormLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit FormLabel(QWidget* parent);
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    bool m_pressed = false;
+};
+
+// An image box: stretches its picture to the box, takes clicks while enabled.
+class FormImage : public QWidget {
+    Q_OBJECT
+public:
+    explicit FormImage(QWidget* parent);
+    // Loads the picture by bare file name; a missing or unreadable file
+    // leaves the box empty. Returns whether a picture was loaded.
+    bool LoadPicture(const QString& file);
+    void ClearPicture();
+    bool HasPicture() const { return !m_picture.isNull(); }
+    void SetBorder(bool border) { m_border = border; }
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QPixmap m_picture;
+    bool m_border = false;
+    bool m_pressed = false;
+};
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(const FormDesign& design, std::span<const ControlDesign> controls);
+
+    FormLabel* Label(const QString& name) const;
+    FormImage* Image(const QString& name) const;
+    QLineEdit* TextBox(const QString& name) const;
+    QPushButton* PushButton(const QString& name) const;
+    QWidget* Control(const QString& name) const;
+    bool HasControl(const QString& name) const { return m_controls.contains(name); }
+
+    // Draws every pending change now, before the handler returns.
+    void RepaintNow();
+    QSize DesignSize() const { return m_designSize; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QWidget* Create(const ControlDesign& design);
+
+    QHash<QString, QWidget*> m_controls;
+    QSize m_designSize;
+    QPixmap m_background;
+};
+
+// Shared look of the game: the sword pointer and the window icons.
+namespace FormLook {
+const QCursor& SwordCursor();
+QIcon GameIcon(const char* file = nullptr);
+// Maps the fonts the screens name onto the fonts at hand; call once.
+void InstallFontSubstitutes();
+}
+
+// Loads a picture by bare file name from the working directory. A missing or
+// unreadable file gives a null pixmap and one line in the log.
+QPixmap LoadPicture(const QString& file);

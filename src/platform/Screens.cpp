@@ -1,0 +1,127 @@
+#include "platform/Screens.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QTimer>
+
+const char* ScreenName(ScreenId id)
+{
+    static constexpr const char* Names[ScreenCount] = {
+        "intro", "entnam", "mainbrd1", "mainbrd2", "mainbrd3", "camp", "recru",
+        "combt", "cascom", "comdisp", "comres", "vict", "pded",
+    };
+    return Names[int(id)];
+}
+
+Screen::Screen(GameContext& game, ScreenId id, const FormDesign& design, std::span<const ControlDesign> controls)
+    : Form(design, controls), m_game(game), m_id(id)
+{
+}
+
+void Screen::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    m_game.screens.ClosedByUser(this);
+}
+
+void Screens::Register(ScreenId id, Factory factory)
+{
+    m_factories[size_t(id)] = std::move(factory);
+}
+
+Screen* Screens::Open(ScreenId id)
+{
+    if (m_ended || !m_game)
+        return nullptr;
+    QPointer<Screen>& slot = m_open[size_t(id)];
+    Q_ASSERT_X(!slot, "Screens::Open", ScreenName(id));
+    if (slot)
+        Close(id);
+    const Factory& factory = m_factories[size_t(id)];
+    if (!factory) {
+        qWarning("No screen is registered for %s.", ScreenName(id));
+        return nullptr;
+    }
+    Screen* screen = factory(*m_game);
+    slot = screen;
+    screen->Load();
+    // The loading may have ended the program or closed the screen again.
+    if (m_ended || slot != screen)
+        return slot;
+    if (m_showWindows) {
+        screen->showMaximized();
+        screen->raise();
+        screen->activateWindow();
+    }
+    return screen;
+}
+
+void Screens::Close(ScreenId id)
+{
+    QPointer<Screen>& slot = m_open[size_t(id)];
+    Screen* screen = slot;
+    if (!screen)
+        return;
+    slot = nullptr;
+    screen->Release();
+    screen->hide();
+    // Destroyed only once the running handler has returned.
+    screen->deleteLater();
+}
+
+Screen* Screens::Find(ScreenId id) const
+{
+    return m_open[size_t(id)];
+}
+
+void Screens::SendToBack(QWidget* window)
+{
+    if (window)
+        window->lower();
+}
+
+void Screens::EndProgram()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    for (QPointer<Screen>& slot : m_open) {
+        if (Screen* screen = slot) {
+            slot = nullptr;
+            screen->hide();
+            screen->deleteLater();
+        }
+    }
+    if (m_ender)
+        m_ender();
+    else
+        QCoreApplication::exit(0);
+}
+
+void Screens::ClosedByUser(Screen* screen)
+{
+    if (m_ended)
+        return;
+    QPointer<Screen>& slot = m_open[size_t(screen->Id())];
+    if (slot == screen) {
+        slot = nullptr;
+        screen->Release();
+        screen->deleteLater();
+    }
+    // The program ends once no window is left and no handler runs.
+    QTimer::singleShot(0, [this] { EndIfNoWindowLeft(); });
+}
+
+bool Screens::AnyOpen() const
+{
+    for (const QPointer<Screen>& slot : m_open)
+        if (slot)
+            return true;
+    return false;
+}
+
+void Screens::EndIfNoWindowLeft()
+{
+    if (!m_ended && !AnyOpen())
+        EndProgram();
+}

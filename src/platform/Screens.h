@@ -1,0 +1,96 @@
+#pragma once
+
+#include "platform/Form.h"
+
+#include <QPointer>
+
+#include <array>
+#include <functional>
+
+struct GameState;
+class Dice;
+class Sound;
+class Screens;
+
+// The screens of the game, named after their forms.
+enum class ScreenId { intro, entnam, mainbrd1, mainbrd2, mainbrd3, camp, recru, combt, cascom, comdisp, comres, vict, pded };
+constexpr int ScreenCount = 13;
+const char* ScreenName(ScreenId id);
+
+// What every screen reaches: the one record, the dice, the sound player and
+// the screen manager.
+struct GameContext {
+    GameState& state;
+    Dice& dice;
+    Sound& sound;
+    Screens& screens;
+};
+
+// One screen: a form built from its design each time it opens. It keeps no
+// game data of its own.
+class Screen : public Form {
+    Q_OBJECT
+public:
+    Screen(GameContext& game, ScreenId id, const FormDesign& design, std::span<const ControlDesign> controls);
+    ScreenId Id() const { return m_id; }
+
+    // The procedure run when the screen opens, before it is shown.
+    virtual void Load() { }
+    // The handler run when the screen closes, by code or by its close box.
+    virtual void Release() { }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    GameContext& m_game;
+
+private:
+    ScreenId m_id;
+};
+
+// Opens, closes and stacks the screens; at most one of each class is open.
+class Screens {
+public:
+    using Factory = std::function<Screen*(GameContext&)>;
+
+    void Register(ScreenId id, Factory factory);
+
+    // Creates the screen from its design, runs its loading, then shows it
+    // maximized in front. Returns nullptr once the program has ended.
+    Screen* Open(ScreenId id);
+    // Runs the closing handler, hides the window and destroys it once the
+    // running handler has returned.
+    void Close(ScreenId id);
+    Screen* Find(ScreenId id) const;
+    template <typename T>
+    T* Find(ScreenId id) const { return qobject_cast<T*>(Find(id)); }
+
+    void SendToBack(QWidget* window);
+
+    // Ends the program at once: every window goes, no closing handler runs.
+    void EndProgram();
+    bool Ended() const { return m_ended; }
+    // What ending the program does; the game quits the event loop, tests
+    // record it instead.
+    void SetEnder(std::function<void()> ender) { m_ender = std::move(ender); }
+
+    // Whether opened screens are shown on screen; tests and benchmarks may
+    // build screens without showing them.
+    void SetShowWindows(bool show) { m_showWindows = show; }
+
+    // Called by a screen whose close box was used.
+    void ClosedByUser(Screen* screen);
+    // Any screen window still open.
+    bool AnyOpen() const;
+
+    void SetContext(GameContext* game) { m_game = game; }
+
+private:
+    void EndIfNoWindowLeft();
+
+    GameContext* m_game = nullptr;
+    std::array<Factory, ScreenCount> m_factories;
+    std::array<QPointer<Screen>, ScreenCount> m_open;
+    std::function<void()> m_ender;
+    bool m_ended = false;
+    bool m_showWindows = true;
+};

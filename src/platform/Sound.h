@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+enum class SoundMode { Async, Sync };
+
+// Plays one wave file by bare name from the working directory. A new sound
+// stops the one playing; a missing file or no audio device plays nothing and
+// reports nothing.
+class Sound {
+public:
+    virtual ~Sound() = default;
+    virtual void Play(const QString& file, SoundMode mode) = 0;
+};
+
+// Plays nothing; for benchmarks and headless runs.
+class SilentSound final : public Sound {
+public:
+    void Play(const QString&, SoundMode) override { }
+};
+
+// Remembers every cue in order, for tests.
+class RecordingSound final : public Sound {
+public:
+    struct Cue {
+        QString file;
+        SoundMode mode;
+        bool operator==(const Cue&) const = default;
+    };
+    void Play(const QString& file, SoundMode mode) override { m_cues.push_back({ file, mode }); }
+    const std::vector<Cue>& Cues() const { return m_cues; }
+    QStringList Files() const
+    {
+        QStringList files;
+        for (const Cue& cue : m_cues)
+            files << cue.file;
+        return files;
+    }
+    void Clear() { m_cues.clear(); }
+
+private:
+    std::vector<Cue> m_cues;
+};
+
+// The SDL2_mixer player. Created once; falls back to silence when no audio
+// device opens.
+std::unique_ptr<Sound> CreateMixerSound();

@@ -1,0 +1,8 @@
+list(APPEND VARKOTH_CORE_SOURCES
+  src/platform/Dice.cpp
+)
+list(APPEND VARKOTH_UI_SOURCES
+  src/platform/Form.cpp
+  src/platform/Screens.cpp
+  src/platform/MixerSound.cpp
+)

@@ -1,0 +1,37 @@
+#include "state/GameState.h"
+
+#include <limits>
+
+int32_t SaturatingAdd(int32_t a, int32_t b)
+{
+    const int64_t sum = int64_t(a) + int64_t(b);
+    if (sum > std::numeric_limits<int32_t>::max())
+        return std::numeric_limits<int32_t>::max();
+    if (sum < std::numeric_limits<int32_t>::min())
+        return std::numeric_limits<int32_t>::min();
+    return int32_t(sum);
+}
+
+int CountOccupiedSlots(const GameState& state)
+{
+    int count = 0;
+    for (const QString& name : state.ArmyUnitName)
+        if (!name.isEmpty())
+            ++count;
+    return count;
+}
+
+int LowestFreeSlot(const GameState& state)
+{
+    for (int i = 1; i <= ArmySlotCount; ++i)
+        if (state.ArmyUnitName[i].isEmpty())
+            return i;
+    return 0;
+}
+
+void ClearCreatureEntry(GameState& state, int k)
+{
+    state.CreatureName[k].clear();
+    state.CreatureLowPts[k] = 0;
+    state.CreatureHighPts[k] = 0;
+}

@@ -1,0 +1,6 @@
+list(APPEND VARKOTH_CORE_SOURCES
+  src/state/GameState.cpp
+  src/state/TerrainCatalogue.cpp
+  src/state/CreatureTable.cpp
+  src/state/Artwork.cpp
+)

@@ -1,0 +1,19 @@
+# varkoth_add_test(<name> <sources...>): one Qt Test program, run headless in
+# the generated game folder so the real pictures and sounds are at hand.
+function(varkoth_add_test name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE varkoth_ui Qt6::Test)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  add_dependencies(${name} varkoth_data)
+  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${VARKOTH_DATA_DIR})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;VARKOTH_DATA_DIR=${VARKOTH_DATA_DIR}"
+    TIMEOUT 300)
+endfunction()
+
+include(tests/state/tests.cmake)
+include(tests/platform/tests.cmake)
+include(tests/screens/tests.cmake)
+include(tests/board/tests.cmake)
+include(tests/recruit/tests.cmake)
+include(tests/combat/tests.cmake)
