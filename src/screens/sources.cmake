@@ -1,4 +1,5 @@
 list(APPEND VARKOTH_CORE_SOURCES
 )
 list(APPEND VARKOTH_UI_SOURCES
+  src/screens/Placeholder.cpp
 )
