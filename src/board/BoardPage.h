@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/Screens.h"
+
+// A page button: its label and plate, and the page it opens.
+struct PageButton {
+    const char* label; // "Label43" or "Label44"
+    const char* caption;
+    int left, top; // the label, twips; the plate lies 120 twips around it
+    const char* plate; // "Image23" or "Image24"
+    ScreenId target;
+};
+
+// What sets one board page apart from the other two.
+struct PageDescription {
+    int page; // 1-3: shows squares 20 x (page - 1) + 1 ... + 20
+    ScreenId id;
+    const char* caption;
+    const char* icon; // nullptr: the game icon
+    PageButton buttons[2];
+    bool hasStrip; // "Recruit", "Camp" and the two gold labels
+};
+
+// The frame the three board pages share: twenty square cells in five columns
+// and four rows, two page buttons, and on page 1 the strip below.
+class BoardPage : public Screen {
+    Q_OBJECT
+public:
+    BoardPage(GameContext& game, const PageDescription& page);
+
+    int Page() const { return m_page.page; }
+    int FirstSquare() const { return 20 * (m_page.page - 1) + 1; }
+
+    // The square turn of square n (1-60) on this page.
+    void ExploreSquare(int square);
+    void SwitchBoardPage(ScreenId target);
+
+    FormImage* SquareImage(int position) const;
+    FormLabel* SquareNameLabel(int position) const;
+    FormLabel* SquareYieldLabel(int position) const;
+
+protected:
+    // Shows squares first..last, each in its cell; an explored square with a
+    // missing picture keeps its captions and is still disabled.
+    void ShowSquares(int first, int last);
+    // The page's three display procedures, in the game's order.
+    virtual void ShowBoardSquares() = 0;
+
+private:
+    void ShowSquare(int square);
+
+    const PageDescription& m_page;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// The saved-game marker "svi.vrk": its first item, up to the first comma or
+// line end, as a number. A missing, unreadable or empty file, or a first item
+// that is no number, counts as no saved game.
+bool SavedGameMarked(const QString& file);
+
+inline constexpr const char* MarkerFile = "svi.vrk";

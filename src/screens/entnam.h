@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/Screens.h"
+
+// The name entry, where a new game begins.
+class entnam : public Screen {
+    Q_OBJECT
+public:
+    explicit entnam(GameContext& game);
+
+    void Release() override { ReleaseNameEntry(); }
+    void GenerateKingdom();
+    void ReleaseNameEntry() { }
+};
