@@ -1,4 +1,5 @@
 list(APPEND VARKOTH_CORE_SOURCES
+  src/board/Income.cpp
 )
 list(APPEND VARKOTH_UI_SOURCES
 )

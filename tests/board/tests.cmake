@@ -1,0 +1,1 @@
+varkoth_add_test(IncomeTest tests/board/IncomeTest.cpp)
