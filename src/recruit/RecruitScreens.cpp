@@ -1,10 +1,8 @@
 #include "recruit/RecruitScreens.h"
 
-#include "screens/Placeholder.h"
+#include "recruit/recru.h"
 
 void RegisterRecruitScreens(Screens& screens)
 {
-    screens.Register(ScreenId::recru, [](GameContext& game) -> Screen* {
-        return new PlaceholderScreen(game, ScreenId::recru, "Recruit Screen");
-    });
+    screens.Register(ScreenId::recru, [](GameContext& game) -> Screen* { return new recru(game); });
 }

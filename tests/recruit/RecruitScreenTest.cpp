@@ -1,0 +1,254 @@
+#include "recruit/RecruitScreens.h"
+#include "recruit/recru.h"
+
+#include "platform/Sound.h"
+#include "screens/Placeholder.h"
+#include "state/GameState.h"
+#include "support/ScriptedDice.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// One game with the recruiting screen and a stand-in for board page 1.
+struct Game {
+    GameState state;
+    ScriptedDice dice;
+    RecordingSound sound;
+    Screens screens;
+    GameContext context { state, dice, sound, screens };
+    bool ended = false;
+
+    Game()
+    {
+        screens.SetContext(&context);
+        screens.SetEnder([this] { ended = true; });
+        RegisterRecruitScreens(screens);
+        screens.Register(ScreenId::mainbrd1, [](GameContext& g) -> Screen* {
+            return new PlaceholderScreen(g, ScreenId::mainbrd1, "The Kingdom of Vaskor: #1-20");
+        });
+        state.Treasury = 100;
+    }
+    ~Game()
+    {
+        screens.Close(ScreenId::recru);
+        screens.Close(ScreenId::mainbrd1);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    recru* Open()
+    {
+        return qobject_cast<recru*>(screens.Open(ScreenId::recru));
+    }
+    void Occupy(std::initializer_list<int> slots)
+    {
+        for (int slot : slots) {
+            state.ArmyUnitName[slot] = QStringLiteral("Veteran %1").arg(slot);
+            state.ArmyUnitLowPts[slot] = 1;
+            state.ArmyUnitHighPts[slot] = 4;
+        }
+        state.ArmySize = int16_t(CountOccupiedSlots(state));
+    }
+    bool BackOnBoard() const { return !screens.Find(ScreenId::recru) && screens.Find(ScreenId::mainbrd1); }
+};
+
+QStringList Captions(const recru* screen, std::initializer_list<const char*> labels)
+{
+    QStringList captions;
+    for (const char* label : labels)
+        captions << screen->Label(QString::fromLatin1(label))->text();
+    return captions;
+}
+
+const QString Instruction = QStringLiteral("Click on the creature you wish to recruit into your army.");
+
+}
+
+class RecruitScreenTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void LoadingShowsThreeDifferentOffers();
+    void HireFillsTheGapAndReturnsToTheBoard();
+    void ExitOnlyUsesUpTheVisit();
+    void CastleOfSoulsOffersAreFreeForOneOpening();
+    void FullArmySeesTheOffersButCannotHire();
+    void NoAffordableRowLeavesTheOffersEmpty();
+    void MissingPictureCanStillBeHired();
+    void CloseBoxOnlyClosesTheScreen();
+};
+
+void RecruitScreenTest::LoadingShowsThreeDifferentOffers()
+{
+    Game game;
+    // Offer 2's starting row first repeats offer 1's, offer 3's both.
+    game.dice.Push({ 2, 2, 3, 2, 3, 4 });
+    recru* screen = game.Open();
+    QVERIFY(screen);
+    QCOMPARE(screen->windowTitle(), QStringLiteral("Recruit Screen"));
+    QCOMPARE(Captions(screen, { "Label1", "Label2", "Label3" }), (QStringList { "Tiger", "Bugbear", "Horned Devil" }));
+    QCOMPARE(Captions(screen, { "Label5", "Label6", "Label7" }),
+        (QStringList { "Combat Pts: 6-11", "Combat Pts: 5-9", "Combat Pts: 4-8" }));
+    QCOMPARE(Captions(screen, { "Label8", "Label9", "Label10" }),
+        (QStringList { "Gold Cost: 40", "Gold Cost: 30", "Gold Cost: 20" }));
+    QCOMPARE(Captions(screen, { "Label4", "Label11", "Label12" }),
+        (QStringList { Instruction, "Gold in Treasury: 100", "Exit" }));
+    QCOMPARE(game.dice.Reseeds(), 6);
+    QCOMPARE(game.dice.Remaining(), size_t(0));
+    QVERIFY(game.sound.Cues().empty());
+    // The loading writes nothing but the offers.
+    QCOMPARE(game.state.RecruitVisitedThisTurn, int16_t(0));
+    QCOMPARE(game.state.Treasury, 100);
+}
+
+void RecruitScreenTest::HireFillsTheGapAndReturnsToTheBoard()
+{
+    Game game;
+    game.Occupy({ 1, 2, 4 });
+    const QString fourth = game.state.ArmyUnitName[4];
+    game.dice.Push({ 2, 3, 4 });
+    recru* screen = game.Open();
+    QVERIFY(screen);
+
+    QTest::mouseClick(screen->Image("Image3"), Qt::LeftButton);
+
+    QCOMPARE(game.sound.Cues(), (std::vector<RecordingSound::Cue> { { "smbuttn.wav", SoundMode::Async } }));
+    QCOMPARE(game.state.ArmyUnitName[3], QStringLiteral("Bugbear"));
+    QCOMPARE(game.state.ArmyUnitLowPts[3], int16_t(5));
+    QCOMPARE(game.state.ArmyUnitHighPts[3], int16_t(9));
+    QCOMPARE(game.state.ArmyUnitName[4], fourth);
+    QCOMPARE(game.state.ArmySize, int16_t(4));
+    QCOMPARE(game.state.Treasury, 70);
+    QCOMPARE(game.state.RecruitVisitedThisTurn, int16_t(1));
+    QVERIFY(game.BackOnBoard());
+}
+
+void RecruitScreenTest::ExitOnlyUsesUpTheVisit()
+{
+    Game game;
+    game.Occupy({ 1 });
+    game.dice.Push({ 2, 3, 4 });
+    recru* screen = game.Open();
+    QVERIFY(screen);
+    const GameState before = game.state;
+
+    // The rim of the frame around "Exit" does nothing.
+    QTest::mouseClick(screen->Image("Image5"), Qt::LeftButton, {}, QPoint(3, 3));
+    QVERIFY(game.screens.Find(ScreenId::recru));
+    QTest::mouseClick(screen->Label("Label12"), Qt::LeftButton);
+
+    QCOMPARE(game.sound.Cues(), (std::vector<RecordingSound::Cue> { { "bgbuttn.wav", SoundMode::Async } }));
+    GameState expected = before;
+    expected.RecruitVisitedThisTurn = 1;
+    QVERIFY(game.state == expected);
+    QVERIFY(game.BackOnBoard());
+}
+
+void RecruitScreenTest::CastleOfSoulsOffersAreFreeForOneOpening()
+{
+    Game game;
+    game.state.Treasury = 0;
+    game.state.CastleOfSoulsFlag = 1;
+    game.state.CircleOfStoneFlag = 1;
+    game.dice.Push({ 16, 1, 8 });
+    recru* screen = game.Open();
+    QVERIFY(screen);
+    QCOMPARE(Captions(screen, { "Label8", "Label9", "Label10" }), (QStringList { "Free", "Free", "Free" }));
+    QCOMPARE(game.state.CastleOfSoulsFlag, int16_t(0));
+    QTest::mouseClick(screen->Image("Image2"), Qt::LeftButton);
+    QCOMPARE(game.state.ArmyUnitName[1], QStringLiteral("Ancient Dragon"));
+    QCOMPARE(game.state.Treasury, 0);
+
+    // The next opening charges again, less the Circle of Stone's 5.
+    game.screens.Close(ScreenId::mainbrd1);
+    game.state.Treasury = 200;
+    game.dice.Push({ 16, 1, 8 });
+    screen = game.Open();
+    QVERIFY(screen);
+    QCOMPARE(Captions(screen, { "Label8", "Label9", "Label10" }),
+        (QStringList { "Gold Cost: 195", "Gold Cost: 145", "Gold Cost: 165" }));
+    QTest::mouseClick(screen->Image("Image4"), Qt::LeftButton);
+    QCOMPARE(game.state.Treasury, 35);
+}
+
+void RecruitScreenTest::FullArmySeesTheOffersButCannotHire()
+{
+    Game game;
+    game.Occupy({ 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 });
+    game.state.CastleOfSoulsFlag = 1; // the only way in with a full army
+    game.dice.Push({ 2, 3, 4 });
+    recru* screen = game.Open();
+    QVERIFY(screen);
+    const GameState before = game.state;
+    QCOMPARE(Captions(screen, { "Label1", "Label2", "Label3" }), (QStringList { "Tiger", "Bugbear", "Horned Devil" }));
+    QCOMPARE(screen->Label("Label4")->text(), QStringLiteral("Your army is full: no creature can be recruited."));
+
+    for (const char* picture : { "Image2", "Image3", "Image4" }) {
+        QVERIFY(!screen->Image(QString::fromLatin1(picture))->isEnabled());
+        QTest::mouseClick(screen->Image(QString::fromLatin1(picture)), Qt::LeftButton);
+    }
+    QVERIFY(game.sound.Cues().empty());
+    QVERIFY(game.state == before);
+    QVERIFY(game.screens.Find(ScreenId::recru));
+
+    QTest::mouseClick(screen->Label("Label12"), Qt::LeftButton);
+    QCOMPARE(game.sound.Files(), QStringList { "bgbuttn.wav" });
+    QCOMPARE(game.state.ArmySize, int16_t(10));
+    QVERIFY(game.BackOnBoard());
+}
+
+void RecruitScreenTest::NoAffordableRowLeavesTheOffersEmpty()
+{
+    Game game;
+    game.state.Treasury = 4;
+    game.dice.Push({ 50, 51, 52 });
+    recru* screen = game.Open();
+    QVERIFY(screen);
+    QCOMPARE(Captions(screen, { "Label1", "Label5", "Label8", "Label3", "Label7", "Label10" }),
+        (QStringList { "", "", "", "", "", "" }));
+    QCOMPARE(screen->Label("Label4")->text(), QStringLiteral("Your treasury cannot pay for any creature."));
+    QVERIFY(!screen->Image("Image2")->isEnabled());
+    QTest::mouseClick(screen->Image("Image2"), Qt::LeftButton);
+    QCOMPARE(game.state.ArmySize, int16_t(0));
+
+    QTest::mouseClick(screen->Label("Label12"), Qt::LeftButton);
+    QVERIFY(game.BackOnBoard());
+}
+
+void RecruitScreenTest::MissingPictureCanStillBeHired()
+{
+    QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    const QString gameFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(empty.path()));
+    {
+        Game game;
+        game.dice.Push({ 2, 3, 4 });
+        recru* screen = game.Open();
+        QVERIFY(screen);
+        QVERIFY(!screen->Image("Image2")->HasPicture());
+        QTest::mouseClick(screen->Image("Image2"), Qt::LeftButton);
+        QCOMPARE(game.state.ArmyUnitName[1], QStringLiteral("Tiger"));
+        QVERIFY(game.BackOnBoard());
+    }
+    QVERIFY(QDir::setCurrent(gameFolder));
+}
+
+void RecruitScreenTest::CloseBoxOnlyClosesTheScreen()
+{
+    Game game;
+    game.dice.Push({ 2, 3, 4 });
+    recru* screen = game.Open();
+    QVERIFY(screen);
+    QVERIFY(screen->close());
+    QCoreApplication::processEvents();
+    QVERIFY(!game.screens.Find(ScreenId::recru));
+    QVERIFY(!game.screens.Find(ScreenId::mainbrd1));
+    QCOMPARE(game.state.RecruitVisitedThisTurn, int16_t(0));
+    QVERIFY(game.sound.Cues().empty());
+}
+
+QTEST_MAIN(RecruitScreenTest)
+#include "RecruitScreenTest.moc"
