@@ -1,5 +1,9 @@
 list(APPEND VARKOTH_CORE_SOURCES
   src/board/Income.cpp
+  src/board/SquareTurn.cpp
+  src/board/SquareDisplay.cpp
 )
 list(APPEND VARKOTH_UI_SOURCES
+  src/board/BoardPage.cpp
+  src/board/mainbrd1.cpp
 )

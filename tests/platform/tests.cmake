@@ -1,0 +1,1 @@
+varkoth_add_test(PlatformTest tests/platform/PlatformTest.cpp)

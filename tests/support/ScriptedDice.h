@@ -20,6 +20,8 @@ public:
     int Draw(int lo, int hi) override
     {
         ++m_drawCount;
+        if (m_draws.empty() && m_fallback)
+            return m_fallback->Draw(lo, hi);
         if (m_draws.empty()) {
             QTest::qFail("the scripted dice ran out of draws", __FILE__, __LINE__);
             m_failed = true;
@@ -36,6 +38,9 @@ public:
         return value;
     }
 
+    // Once the script is used up, draws come from here instead of failing.
+    void SetFallback(Dice* fallback) { m_fallback = fallback; }
+
     int Reseeds() const { return m_reseeds; }
     int DrawCount() const { return m_drawCount; }
     size_t Remaining() const { return m_draws.size(); }
@@ -49,4 +54,5 @@ private:
     int m_reseeds = 0;
     int m_drawCount = 0;
     bool m_failed = false;
+    Dice* m_fallback = nullptr;
 };

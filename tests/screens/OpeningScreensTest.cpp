@@ -1,0 +1,177 @@
+#include "board/mainbrd1.h"
+#include "screens/camp.h"
+#include "screens/entnam.h"
+#include "screens/intro.h"
+#include "support/GameFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+// Runs the test inside a folder of its own, for marker cases.
+struct InFolder {
+    QString previous = QDir::currentPath();
+    QTemporaryDir dir;
+    InFolder() { QDir::setCurrent(dir.path()); }
+    ~InFolder() { QDir::setCurrent(previous); }
+    void Write(const char* name, const QByteArray& contents)
+    {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+};
+}
+
+class OpeningScreensTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void titleGreysLoadByTheMarker_data()
+    {
+        QTest::addColumn<QByteArray>("marker");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("0") << QByteArray("0\n") << false;
+        QTest::newRow("1") << QByteArray("1\n") << true;
+        QTest::newRow("missing") << QByteArray() << false;
+    }
+    void titleGreysLoadByTheMarker()
+    {
+        QFETCH(QByteArray, marker);
+        InFolder folder;
+        if (!marker.isEmpty())
+            folder.Write("svi.vrk", marker);
+        GameFixture f;
+        auto* title = f.Open<intro>(ScreenId::intro);
+        QCOMPARE(title->windowTitle(), QStringLiteral("Varkoth"));
+        QTEST(title->Label(QStringLiteral("Label1"))->isEnabled(), "enabled");
+        QCOMPARE(f.sound.Cues().front(), (RecordingSound::Cue { QStringLiteral("opmus.wav"), SoundMode::Async }));
+    }
+
+    void startNewGameEmptiesTheTitleAndOpensTheNameEntry()
+    {
+        GameFixture f;
+        auto* title = f.Open<intro>(ScreenId::intro);
+        QVERIFY(title->Image(QStringLiteral("Image1"))->HasPicture());
+        f.Click(title->Label(QStringLiteral("Label6")));
+        QCOMPARE(f.sound.Files(), QStringList({ "opmus.wav", "scroll.wav" }));
+        for (const char* image : { "Image1", "Image2", "Image3", "Image4", "Image5" })
+            QVERIFY(!title->Image(QString::fromLatin1(image))->HasPicture());
+        for (const char* label : { "Label1", "Label2", "Label3", "Label5", "Label6" })
+            QVERIFY(title->Label(QString::fromLatin1(label))->isHidden());
+        QCOMPARE(title->windowTitle(), QString());
+        QCOMPARE(f.screens.Find(ScreenId::intro), title);
+        auto* names = f.screens.Find<entnam>(ScreenId::entnam);
+        QVERIFY(names);
+        QCOMPARE(names->windowTitle(), QStringLiteral("Varkoth Name Entry"));
+        QVERIFY(names->TextBox(QStringLiteral("Text1"))->hasFocus() || !names->isActiveWindow());
+    }
+
+    void nameBoxTakesTwentyCharactersAsSeen_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("twenty-one letters") << QStringLiteral("ABCDEFGHIJKLMNOPQRSTU") << QStringLiteral("ABCDEFGHIJKLMNOPQRST");
+        QTest::newRow("blanks kept") << QStringLiteral("  Bran  ") << QStringLiteral("  Bran  ");
+        QTest::newRow("accents and markup") << QStringLiteral("Ælfrēd <b>&amp;") << QStringLiteral("Ælfrēd <b>&amp;");
+        QTest::newRow("empty") << QString() << QString();
+    }
+    void nameBoxTakesTwentyCharactersAsSeen()
+    {
+        QFETCH(QString, typed);
+        GameFixture f;
+        GameFixture::ScriptKingdom(f.dice, 60);
+        auto* names = f.Open<entnam>(ScreenId::entnam);
+        QLineEdit* box = names->TextBox(QStringLiteral("Text1"));
+        GameFixture::Type(box, typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        GameFixture::Settle();
+        QTEST(f.state.LordName, "stored");
+        QVERIFY(!f.screens.Find(ScreenId::entnam));
+        auto* page = f.screens.Find<mainbrd1>(ScreenId::mainbrd1);
+        QVERIFY(page);
+        QCOMPARE(f.state.Treasury, 100);
+        QCOMPARE(page->Label(QStringLiteral("Label46"))->text(), QStringLiteral("Gold in Treasury: 100"));
+        QCOMPARE(page->Label(QStringLiteral("Label45"))->text(), QStringLiteral("Gold Collected this turn: 0"));
+        QVERIFY(page->Label(QStringLiteral("Label41"))->isEnabled());
+        QCOMPARE(f.sound.Files(), QStringList({ "smbuttn.wav" }));
+    }
+
+    void twentyEmojiFitTheNameBox()
+    {
+        GameFixture f;
+        auto* names = f.Open<entnam>(ScreenId::entnam);
+        QLineEdit* box = names->TextBox(QStringLiteral("Text1"));
+        const QString dragon = QString::fromUtf8("\xF0\x9F\x90\x89");
+        GameFixture::Type(box, dragon.repeated(21));
+        QCOMPARE(box->text(), dragon.repeated(20));
+    }
+
+    void closingTheNameEntryGeneratesNothing()
+    {
+        GameFixture f;
+        f.Open<intro>(ScreenId::intro);
+        f.Open<entnam>(ScreenId::entnam)->close();
+        GameFixture::Settle();
+        QVERIFY(!f.screens.Find(ScreenId::entnam));
+        QCOMPARE(f.state, GameState());
+        QVERIFY(f.screens.Find(ScreenId::intro));
+        QVERIFY(!f.ended);
+        f.screens.Find(ScreenId::intro)->close();
+        QTRY_VERIFY(f.ended);
+    }
+
+    void campListsTheArmyBySlot_data()
+    {
+        QTest::addColumn<QString>("lord");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("a name") << QStringLiteral("Bran") << QStringLiteral("Lord Bran's Camp");
+        QTest::newRow("empty name") << QString() << QStringLiteral("Lord 's Camp");
+        QTest::newRow("twenty characters") << QStringLiteral("ABCDEFGHIJKLMNOPQRST") << QStringLiteral("Lord ABCDEFGHIJKLMNOPQRST's Camp");
+    }
+    void campListsTheArmyBySlot()
+    {
+        GameFixture f;
+        QFETCH(QString, lord);
+        f.state.LordName = lord;
+        f.state.ArmyUnitName[1] = QStringLiteral("Imp");
+        f.state.ArmyUnitLowPts[1] = 3;
+        f.state.ArmyUnitHighPts[1] = 6;
+        f.state.ArmyUnitName[3] = QStringLiteral("Black Widow Spider");
+        f.state.ArmyUnitLowPts[3] = 7;
+        f.state.ArmyUnitHighPts[3] = 12;
+        f.state.ArmyUnitLowPts[2] = 9; // points of a free slot never show
+        auto* screen = f.Open<camp>(ScreenId::camp);
+        QTEST(screen->Label(QStringLiteral("Label4"))->text(), "title");
+        QCOMPARE(screen->Label(QStringLiteral("Label2"))->text(), QStringLiteral("Imp - Combat Pts: 3-6"));
+        QVERIFY(screen->Label(QStringLiteral("Label3"))->isHidden());
+        QCOMPARE(screen->Label(QStringLiteral("Label5"))->text(), QStringLiteral("Black Widow Spider - Combat Pts: 7-12"));
+        for (int slot = 4; slot <= 10; ++slot)
+            QVERIFY(screen->Label(camp::ArmyLineLabel(slot))->isHidden());
+        QCOMPARE(f.state.CampVisitedThisTurn, int16_t(1));
+    }
+
+    void campReturnsWithoutIncomeAndExitEnds()
+    {
+        GameFixture f;
+        f.state.Treasury = 40;
+        f.state.GoldThisTurn = 7;
+        f.state.SquareTerrain[1] = QStringLiteral("Desert");
+        f.state.SquareOwned[1] = 1;
+        auto* screen = f.Open<camp>(ScreenId::camp);
+        f.Click(screen->Label(QStringLiteral("Label15")));
+        auto* page = f.screens.Find<mainbrd1>(ScreenId::mainbrd1);
+        QVERIFY(page);
+        QVERIFY(!f.screens.Find(ScreenId::camp));
+        QCOMPARE(f.state.Treasury, 40);
+        QCOMPARE(page->Label(QStringLiteral("Label45"))->text(), QStringLiteral("Gold Collected this turn: 7"));
+
+        f.Click(page->Label(QStringLiteral("Label42")));
+        f.Click(f.screens.Find(ScreenId::camp)->Label(QStringLiteral("Label14")));
+        QVERIFY(f.ended);
+        QCOMPARE(f.sound.Files(), QStringList({ "bgbuttn.wav", "bgbuttn.wav", "bgbuttn.wav" }));
+    }
+};
+
+QTEST_MAIN(OpeningScreensTest)
+#include "OpeningScreensTest.moc"
