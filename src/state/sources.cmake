@@ -3,4 +3,5 @@ list(APPEND VARKOTH_CORE_SOURCES
   src/state/TerrainCatalogue.cpp
   src/state/CreatureTable.cpp
   src/state/Artwork.cpp
+  src/state/SaveGame.cpp
 )

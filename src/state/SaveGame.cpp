@@ -1,0 +1,376 @@
+#include "state/SaveGame.h"
+
+#include "state/TerrainCatalogue.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QTextBoundaryFinder>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+struct Range {
+    qint64 Low;
+    qint64 High;
+};
+
+constexpr Range Flag { 0, 1 };
+constexpr Range AnyInt16 { std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max() };
+constexpr Range NonNegativeInt16 { 0, std::numeric_limits<int16_t>::max() };
+constexpr Range NonNegativeInt32 { 0, std::numeric_limits<int32_t>::max() };
+constexpr Range OfferRoll { 0, 99 }; // 0 until the first offer is drawn
+
+// Every field of the record, in declaration order, with the range a saved
+// value must lie in. Saving and loading both walk this one list, so a field
+// cannot be written and then forgotten on the way back.
+template <typename State, typename Visitor>
+void ForEachField(State& s, Visitor& v)
+{
+    v.Text("LordName", s.LordName);
+    v.Texts("SquareTerrain", s.SquareTerrain);
+    v.Numbers("SquareOwned", s.SquareOwned, Flag);
+    v.Number("Treasury", s.Treasury, NonNegativeInt32);
+    v.Number("GoldThisTurn", s.GoldThisTurn, NonNegativeInt32);
+    v.Number("NoGoldNextTurn", s.NoGoldNextTurn, Flag);
+    v.Texts("ArmyUnitName", s.ArmyUnitName);
+    v.Numbers("ArmyUnitLowPts", s.ArmyUnitLowPts, AnyInt16);
+    v.Numbers("ArmyUnitHighPts", s.ArmyUnitHighPts, AnyInt16);
+    v.Texts("CreatureName", s.CreatureName);
+    v.Numbers("OfferCost", s.OfferCost, NonNegativeInt16);
+    v.Numbers("CreatureLowPts", s.CreatureLowPts, AnyInt16);
+    v.Numbers("CreatureHighPts", s.CreatureHighPts, AnyInt16);
+    v.Number("ArmySize", s.ArmySize, Range { 0, ArmySlotCount });
+    v.Number("RecruitVisitedThisTurn", s.RecruitVisitedThisTurn, Flag);
+    v.Number("CalmTurns", s.CalmTurns, Range { 0, 6 });
+    v.Number("CampVisitedThisTurn", s.CampVisitedThisTurn, Flag);
+    v.Number("CircleOfStoneFlag", s.CircleOfStoneFlag, Flag);
+    v.Number("TempleOfEnlightenmentFlag", s.TempleOfEnlightenmentFlag, Flag);
+    v.Number("TranquilHeartState", s.TranquilHeartState, Range { 0, 2 });
+    v.Number("TempleOfLostTearsFlag", s.TempleOfLostTearsFlag, Flag);
+    v.Number("CastleOfSoulsFlag", s.CastleOfSoulsFlag, Flag);
+    v.Number("SeaOfBloodFlag", s.SeaOfBloodFlag, Flag);
+    v.Number("ShadowMountainFlag", s.ShadowMountainFlag, Flag);
+    v.Number("LastAttackSound", s.LastAttackSound, Range { 0, 11 });
+    v.Number("HallOfVisionsFlag", s.HallOfVisionsFlag, Flag);
+    v.Number("OldBattlefieldFlag", s.OldBattlefieldFlag, Flag);
+    v.Number("EnemyTotal", s.EnemyTotal, AnyInt16);
+    v.Number("ArmyTotal", s.ArmyTotal, AnyInt16);
+    v.Number("CombatFought", s.CombatFought, Flag);
+    v.Number("Offer1Roll", s.Offer1Roll, OfferRoll);
+    v.Number("Offer2Roll", s.Offer2Roll, OfferRoll);
+    v.Number("FinalCombat", s.FinalCombat, Flag);
+}
+
+struct Writer {
+    QJsonObject& json;
+
+    void Text(const char* name, const QString& value) { json.insert(QLatin1String(name), value); }
+
+    template <int N>
+    void Texts(const char* name, const OneBased<QString, N>& values)
+    {
+        QJsonArray array;
+        for (const QString& value : values)
+            array.append(value);
+        json.insert(QLatin1String(name), array);
+    }
+
+    template <typename T>
+    void Number(const char* name, T value, Range) { json.insert(QLatin1String(name), qint64(value)); }
+
+    template <typename T, int N>
+    void Numbers(const char* name, const OneBased<T, N>& values, Range)
+    {
+        QJsonArray array;
+        for (T value : values)
+            array.append(qint64(value));
+        json.insert(QLatin1String(name), array);
+    }
+};
+
+// Reads field by field and stops at the first fault, keeping its reason.
+struct Reader {
+    const QJsonObject& json;
+    QString fault;
+
+    bool Fetch(const char* name, QJsonValue& value)
+    {
+        if (!fault.isEmpty())
+            return false;
+        const auto it = json.constFind(QLatin1String(name));
+        if (it == json.constEnd()) {
+            fault = QStringLiteral("%1 is missing").arg(QLatin1String(name));
+            return false;
+        }
+        value = *it;
+        return true;
+    }
+
+    bool FetchArray(const char* name, int size, QJsonArray& array)
+    {
+        QJsonValue value;
+        if (!Fetch(name, value))
+            return false;
+        if (!value.isArray()) {
+            fault = QStringLiteral("%1 is not a list").arg(QLatin1String(name));
+            return false;
+        }
+        array = value.toArray();
+        if (array.size() != size) {
+            fault = QStringLiteral("%1 holds %2 entries instead of %3").arg(QLatin1String(name)).arg(array.size()).arg(size);
+            return false;
+        }
+        return true;
+    }
+
+    bool ToText(const QJsonValue& value, const QString& what, QString& out)
+    {
+        if (!value.isString()) {
+            fault = QStringLiteral("%1 is not a text").arg(what);
+            return false;
+        }
+        out = value.toString();
+        return true;
+    }
+
+    template <typename T>
+    bool ToNumber(const QJsonValue& value, const QString& what, Range range, T& out)
+    {
+        if (!value.isDouble()) {
+            fault = QStringLiteral("%1 is not a number").arg(what);
+            return false;
+        }
+        // The range test comes first so that no huge value is ever converted.
+        const double d = value.toDouble();
+        if (!(d >= double(range.Low) && d <= double(range.High))) {
+            fault = QStringLiteral("%1 is outside %2 to %3").arg(what).arg(range.Low).arg(range.High);
+            return false;
+        }
+        if (d != std::floor(d)) {
+            fault = QStringLiteral("%1 is not a whole number").arg(what);
+            return false;
+        }
+        out = T(d);
+        return true;
+    }
+
+    static QString Entry(const char* name, int i) { return QStringLiteral("%1[%2]").arg(QLatin1String(name)).arg(i); }
+
+    void Text(const char* name, QString& out)
+    {
+        QJsonValue value;
+        if (Fetch(name, value))
+            ToText(value, QLatin1String(name), out);
+    }
+
+    template <int N>
+    void Texts(const char* name, OneBased<QString, N>& out)
+    {
+        QJsonArray array;
+        if (!FetchArray(name, N, array))
+            return;
+        for (int i = 1; i <= N; ++i)
+            if (!ToText(array[i - 1], Entry(name, i), out[i]))
+                return;
+    }
+
+    template <typename T>
+    void Number(const char* name, T& out, Range range)
+    {
+        QJsonValue value;
+        if (Fetch(name, value))
+            ToNumber(value, QLatin1String(name), range, out);
+    }
+
+    template <typename T, int N>
+    void Numbers(const char* name, OneBased<T, N>& out, Range range)
+    {
+        QJsonArray array;
+        if (!FetchArray(name, N, array))
+            return;
+        for (int i = 1; i <= N; ++i)
+            if (!ToNumber(array[i - 1], Entry(name, i), range, out[i]))
+                return;
+    }
+};
+
+// The name as the player sees it: combining marks and emoji sequences count
+// once, as they did when it was typed.
+int VisibleLength(const QString& text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int count = 0;
+    while (finder.toNextBoundary() != -1)
+        ++count;
+    return count;
+}
+
+// The rules that tie fields together; empty when the record keeps them all.
+QString RecordFault(const GameState& s)
+{
+    if (VisibleLength(s.LordName) > LordNameMaxLength)
+        return QStringLiteral("the lord's name is longer than %1 characters").arg(LordNameMaxLength);
+
+    int castles = 0;
+    for (int k = 1; k <= SquareCount; ++k) {
+        if (!TerrainCatalogue::Find(s.SquareTerrain[k]))
+            return QStringLiteral("square %1 holds no known terrain").arg(k);
+        if (s.SquareTerrain[k] == QLatin1String(CastleKey))
+            ++castles;
+    }
+    if (castles != 1)
+        return QStringLiteral("the kingdom holds %1 castles instead of one").arg(castles);
+
+    for (int i = 1; i <= ArmySlotCount; ++i) {
+        if (s.ArmyUnitName[i].isEmpty() && (s.ArmyUnitLowPts[i] != 0 || s.ArmyUnitHighPts[i] != 0))
+            return QStringLiteral("the free army slot %1 holds combat points").arg(i);
+        if (s.ArmyUnitLowPts[i] > s.ArmyUnitHighPts[i])
+            return QStringLiteral("the unit in army slot %1 has its low points above its high points").arg(i);
+    }
+    if (s.ArmySize != CountOccupiedSlots(s))
+        return QStringLiteral("ArmySize is %1 but %2 army slots are occupied").arg(s.ArmySize).arg(CountOccupiedSlots(s));
+    return {};
+}
+
+struct Parsed {
+    std::optional<GameState> state;
+    QString fault; // why the bytes are no saved game, for the player's line
+    QString recordFault; // the broken field or rule, when the file itself was sound
+};
+
+Parsed Refused(const QString& fault) { return { {}, fault, {} }; }
+
+Parsed ParseSavedGame(const QByteArray& bytes)
+{
+    if (bytes.trimmed().isEmpty())
+        return Refused(QStringLiteral("the file is empty"));
+    if (bytes.size() > SavedGameMaxBytes)
+        return Refused(QStringLiteral("the file is too large to be a saved game"));
+
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        return Refused(QStringLiteral("the file is damaged or incomplete"));
+    if (!document.isObject())
+        return Refused(QStringLiteral("the file is not a Varkoth saved game"));
+    const QJsonObject json = document.object();
+
+    const QJsonValue format = json.value(QLatin1String("format"));
+    if (!format.isString() || format.toString() != QLatin1String(SavedGameFormat))
+        return Refused(QStringLiteral("the file is not a Varkoth saved game"));
+    const QJsonValue version = json.value(QLatin1String("version"));
+    if (!version.isDouble())
+        return Refused(QStringLiteral("the file has no format version"));
+    if (version.toDouble() != SavedGameVersion)
+        return Refused(QStringLiteral("the file was saved in a format this version of Varkoth does not know"));
+
+    GameState state;
+    Reader reader { json, {} };
+    ForEachField(state, reader);
+    QString fault = reader.fault.isEmpty() ? RecordFault(state) : reader.fault;
+    if (!fault.isEmpty())
+        return { {}, QStringLiteral("the file is damaged (%1)").arg(fault), fault };
+    return { std::move(state), {}, {} };
+}
+
+QString SaveFailure(const QString& reason)
+{
+    return QStringLiteral("The game could not be saved: %1. Any earlier saved game is unchanged.").arg(reason);
+}
+
+QString LoadFailure(const QString& reason)
+{
+    return QStringLiteral("The saved game could not be loaded: %1.").arg(reason);
+}
+
+} // namespace
+
+SaveResult SaveGame(const GameState& state, const QString& file)
+{
+    QJsonObject json {
+        { QLatin1String("format"), QLatin1String(SavedGameFormat) },
+        { QLatin1String("version"), SavedGameVersion },
+    };
+    Writer writer { json };
+    ForEachField(state, writer);
+    const QByteArray bytes = QJsonDocument(json).toJson(QJsonDocument::Indented);
+
+    // A record that would not load back is refused now, while the game is
+    // still open, rather than found out at the next start.
+    const Parsed check = ParseSavedGame(bytes);
+    if (!check.state)
+        return { false, SaveFailure(QStringLiteral("the game record is inconsistent (%1)")
+                                      .arg(check.recordFault.isEmpty() ? check.fault : check.recordFault)) };
+    if (!(*check.state == state))
+        return { false, SaveFailure(QStringLiteral("the game record would not read back the same")) };
+
+    if (QFileInfo(file).isDir())
+        return { false, SaveFailure(QStringLiteral("a folder named \"%1\" is in the way").arg(QFileInfo(file).fileName())) };
+
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return { false, SaveFailure(QStringLiteral("the game folder cannot be written to (%1)").arg(out.errorString())) };
+    if (out.write(bytes) != bytes.size()) {
+        const QString reason = out.errorString();
+        out.cancelWriting();
+        return { false, SaveFailure(QStringLiteral("the file could not be written; the disk may be full (%1)").arg(reason)) };
+    }
+    if (!out.commit())
+        return { false, SaveFailure(QStringLiteral("the file could not be written; the disk may be full (%1)").arg(out.errorString())) };
+    return { true, {} };
+}
+
+LoadResult LoadGame(const QString& file)
+{
+    const QFileInfo info(file);
+    if (!info.exists())
+        return { {}, LoadFailure(QStringLiteral("there is no saved game")) };
+    // Only a plain file is opened: a folder, a pipe or a device is not read.
+    if (!info.isFile())
+        return { {}, LoadFailure(QStringLiteral("\"%1\" is not a file").arg(info.fileName())) };
+    if (info.size() > SavedGameMaxBytes)
+        return { {}, LoadFailure(QStringLiteral("the file is too large to be a saved game")) };
+
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return { {}, LoadFailure(QStringLiteral("the file cannot be read (%1)").arg(in.errorString())) };
+    // One byte past the cap tells a file that grew since the size test.
+    const QByteArray bytes = in.read(SavedGameMaxBytes + 1);
+    if (in.error() != QFileDevice::NoError)
+        return { {}, LoadFailure(QStringLiteral("the file cannot be read (%1)").arg(in.errorString())) };
+
+    Parsed parsed = ParseSavedGame(bytes);
+    if (!parsed.state)
+        return { {}, LoadFailure(parsed.fault) };
+    return { std::move(parsed.state), {} };
+}
+
+bool WriteMarker(int value, const QString& file)
+{
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray line = QByteArray::number(value) + '\n';
+    if (out.write(line) != line.size()) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}
+
+SaveResult SaveGameAndMark(const GameState& state, const QString& file, const QString& markerFile)
+{
+    SaveResult result = SaveGame(state, file);
+    if (!result.ok)
+        return result;
+    if (!WriteMarker(1, markerFile))
+        return { false, QStringLiteral("The game was saved, but the marker \"%1\" that offers it at the next start "
+                                       "could not be written.").arg(QFileInfo(markerFile).fileName()) };
+    return result;
+}
