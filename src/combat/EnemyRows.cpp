@@ -1,0 +1,12 @@
+#include "combat/EnemyRows.h"
+
+void ShowFieldedRows(Form& form, const GameState& state, const FieldedRows& fielded)
+{
+    for (int row = 1; row <= CreatureEntryCount; ++row) {
+        if (!fielded[row])
+            continue;
+        FormLabel* label = form.Label(QString::fromLatin1(PresentationRowLabels[size_t(row)]));
+        label->setVisible(true);
+        label->setText(state.CreatureName[row]);
+    }
+}

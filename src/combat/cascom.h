@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/Screens.h"
+
+// The presentation of the king's troops before the final combat.
+class cascom : public Screen {
+    Q_OBJECT
+public:
+    explicit cascom(GameContext& game);
+    void Load() override { PresentCastleTroops(); }
+
+    void PresentCastleTroops();
+    void StartFinalCombat();
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/Screens.h"
+
+// The enemy presentation of an ordinary combat.
+class combt : public Screen {
+    Q_OBJECT
+public:
+    explicit combt(GameContext& game);
+    void Load() override { PresentEnemies(); }
+
+    void PresentEnemies();
+    void StartCombat();
+};

@@ -1,0 +1,204 @@
+#include "combat/comdisp.h"
+
+#include "platform/Sound.h"
+#include "state/Artwork.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+#include <array>
+
+namespace {
+constexpr Rgb Purple { 128, 0, 128 };
+constexpr Rgb Blue { 0, 0, 255 };
+constexpr Rgb Red { 255, 0, 0 };
+constexpr Rgb TotalRed { 64, 0, 0 };
+constexpr Rgb Green { 0, 255, 0 };
+
+// Army slots 1-10 and enemy rows 1-9, top to bottom; entry 0 is unused.
+constexpr std::array<const char*, 11> ArmyRowLabels = {
+    nullptr, "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10", "Label11", "Label14",
+};
+constexpr std::array<const char*, 10> EnemyRowLabels = {
+    nullptr, "Label17", "Label18", "Label19", "Label27", "Label20", "Label21", "Label28", "Label22", "Label23",
+};
+
+constexpr ControlDesign FightRow(const char* name, int left, int top)
+{
+    return { .name = name, .kind = ControlKind::Label, .left = left, .top = top, .width = 3015, .height = 375,
+        .back = Colors::Black, .border = true, .font = "Times New Roman", .points = 12, .weight = 700, .visible = false };
+}
+
+constexpr ControlDesign TotalLine(const char* name, int left)
+{
+    return { .name = name, .kind = ControlKind::Label, .left = left, .top = 7200, .width = 3015, .height = 495,
+        .back = TotalRed, .border = true, .font = "News Gothic MT", .points = 14.25, .weight = 700, .visible = false };
+}
+
+constexpr int ArmyLeft = 2400;
+constexpr int EnemyLeft = 6360;
+
+constexpr ControlDesign Controls[] = {
+    { .name = "Label13", .kind = ControlKind::Label, .left = 4560, .top = 8040, .width = 3135, .height = 375,
+      .font = "Lucida Bright", .points = 11.25, .weight = 700, .sword = true },
+    { .name = "Image1", .kind = ControlKind::Image, .left = 4440, .top = 7800, .width = 3420, .height = 780,
+      .picture = Artwork::ButtonPlate },
+    TotalLine("Label24", EnemyLeft),
+    FightRow("Label25", EnemyLeft, 6600),
+    FightRow("Label23", EnemyLeft, 5880),
+    FightRow("Label22", EnemyLeft, 5400),
+    FightRow("Label28", EnemyLeft, 4800),
+    FightRow("Label21", EnemyLeft, 4320),
+    FightRow("Label20", EnemyLeft, 3840),
+    FightRow("Label27", EnemyLeft, 3240),
+    FightRow("Label19", EnemyLeft, 2760),
+    FightRow("Label18", EnemyLeft, 2280),
+    FightRow("Label17", EnemyLeft, 1800),
+    { .name = "Label26", .kind = ControlKind::Label, .left = 1080, .top = 7320, .width = 1215, .height = 255,
+      .caption = "+2 Bonus", .fore = Colors::Black, .back = Green, .border = true, .font = "MS Sans Serif",
+      .points = 8.25, .weight = 700, .visible = false },
+    TotalLine("Label12", ArmyLeft),
+    FightRow("Label15", ArmyLeft, 6600),
+    FightRow("Label14", ArmyLeft, 1800 + 480 * 9),
+    FightRow("Label11", ArmyLeft, 1800 + 480 * 8),
+    FightRow("Label10", ArmyLeft, 1800 + 480 * 7),
+    FightRow("Label9", ArmyLeft, 1800 + 480 * 6),
+    FightRow("Label8", ArmyLeft, 1800 + 480 * 5),
+    FightRow("Label7", ArmyLeft, 1800 + 480 * 4),
+    FightRow("Label6", ArmyLeft, 1800 + 480 * 3),
+    FightRow("Label5", ArmyLeft, 1800 + 480 * 2),
+    FightRow("Label4", ArmyLeft, 1800 + 480 * 1),
+    FightRow("Label3", ArmyLeft, 1800),
+    { .name = "Label16", .kind = ControlKind::Label, .left = EnemyLeft, .top = 1200, .width = 3015, .height = 375,
+      .caption = "Enemy Army:", .back = Red, .border = true, .font = "Georgia", .points = 12, .weight = 700 },
+    { .name = "Label2", .kind = ControlKind::Label, .left = ArmyLeft, .top = 1200, .width = 3015, .height = 375,
+      .caption = "Your Army:", .back = Blue, .border = true, .font = "Georgia", .points = 12, .weight = 700 },
+    { .name = "Label1", .kind = ControlKind::Label, .left = 3480, .top = 240, .width = 5175, .height = 615,
+      .caption = "Combat!", .back = Purple, .border = true, .font = "Times New Roman", .points = 20.25, .weight = 700 },
+};
+}
+
+comdisp::comdisp(GameContext& game)
+    : Screen(game, ScreenId::comdisp,
+          FormDesign { .caption = "Combat Results", .width = 11640, .height = 8625, .background = Artwork::CombatBackground },
+          Controls)
+{
+    connect(Label("Label13"), &FormLabel::clicked, this, &comdisp::ResolveCombat);
+}
+
+void comdisp::PrepareCombatScreen()
+{
+    Label("Label13")->setText(QStringLiteral("Click to engage enemy!"));
+}
+
+// The screen manager has already dropped its reference, and only if it was
+// to this very screen, so a tie's fresh screen keeps its own.
+void comdisp::ReleaseCombatScreen() { }
+
+void comdisp::ResolveCombat()
+{
+    // A click that was queued while the fight's sounds played.
+    if (m_fighting)
+        return;
+    if (m_game.state.CombatFought == 1)
+        Leave();
+    else
+        Fight();
+}
+
+void comdisp::Fight()
+{
+    Image("Image1")->hide();
+    Label("Label13")->hide();
+    RepaintNow();
+
+    m_fighting = true;
+    FightCombat(m_game.state, m_game.dice, m_game.sound, *this);
+    DropStaleInput();
+    m_fighting = false;
+    if (m_closeAsked) {
+        close();
+        return;
+    }
+
+    FormLabel* button = Label("Label13");
+    Image("Image1")->show();
+    button->show();
+    button->setText(m_game.state.EnemyTotal == m_game.state.ArmyTotal ? QStringLiteral("Stalemate! Fight again!.")
+                                                                       : QStringLiteral("Click to end combat."));
+    RepaintNow();
+    m_game.state.CombatFought = 1;
+}
+
+// Clicks made while the synchronous sounds held the thread are delivered
+// now, while the button is hidden and the handler refuses them, so none of
+// them counts as the second click.
+void comdisp::DropStaleInput()
+{
+    QCoreApplication::processEvents();
+}
+
+void comdisp::Leave()
+{
+    const CombatOutcome outcome = LeaveCombat(m_game.state);
+    Screens& screens = m_game.screens;
+    screens.Close(Id());
+    switch (outcome) {
+    case CombatOutcome::Stalemate:
+        screens.Open(ScreenId::comdisp);
+        break;
+    case CombatOutcome::Defeat:
+        screens.Open(ScreenId::pded);
+        break;
+    case CombatOutcome::FinalVictory:
+        screens.Open(ScreenId::vict);
+        break;
+    case CombatOutcome::WonCombat:
+        screens.Open(ScreenId::comres);
+        break;
+    }
+}
+
+// The close box during a fight waits for the fight to end, so the fight
+// never runs on in a screen that is gone.
+void comdisp::closeEvent(QCloseEvent* event)
+{
+    if (m_fighting) {
+        m_closeAsked = true;
+        event->ignore();
+        return;
+    }
+    Screen::closeEvent(event);
+}
+
+void comdisp::ShowRow(CombatSide side, int row, const QString& caption)
+{
+    const char* name = side == CombatSide::Army ? ArmyRowLabels[size_t(row)] : EnemyRowLabels[size_t(row)];
+    FormLabel* label = Label(QString::fromLatin1(name));
+    label->setText(caption);
+    label->show();
+    RepaintNow();
+}
+
+void comdisp::ShowBonus(CombatSide side, const QString& caption)
+{
+    FormLabel* label = Label(side == CombatSide::Army ? QStringLiteral("Label15") : QStringLiteral("Label25"));
+    label->setText(caption);
+    label->show();
+    RepaintNow();
+}
+
+void comdisp::ShowTempleMark()
+{
+    Label("Label26")->show();
+}
+
+// The enemy total shows together with the button, in one repaint.
+void comdisp::ShowTotal(CombatSide side, const QString& caption)
+{
+    FormLabel* label = Label(side == CombatSide::Army ? QStringLiteral("Label12") : QStringLiteral("Label24"));
+    label->setText(caption);
+    label->show();
+    if (side == CombatSide::Army)
+        RepaintNow();
+}

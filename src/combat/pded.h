@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/Screens.h"
+
+// The defeat screen after any lost combat; its "OK" ends the program.
+class pded : public Screen {
+    Q_OBJECT
+public:
+    explicit pded(GameContext& game);
+    void Load() override { ShowDefeat(); }
+
+    void ShowDefeat();
+    void EndAfterDefeat();
+};
+
+inline constexpr const char* DefeatText =
+    "As the last echo of your army's death cries fade, you realize you have failed and the evil King is now free to "
+    "take over your land. Your quest ends here.";

@@ -1,0 +1,324 @@
+#include "combat/CombatScreens.h"
+#include "combat/pded.h"
+#include "combat/vict.h"
+#include "platform/Screens.h"
+#include "platform/Sound.h"
+#include "screens/Placeholder.h"
+#include "state/GameState.h"
+#include "support/ScriptedDice.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <functional>
+
+Q_DECLARE_METATYPE(ScreenId)
+
+namespace {
+
+// Records every cue and can act while a synchronous one plays, as a player
+// clicking during a fight would.
+class BusySound final : public Sound {
+public:
+    std::function<void()> duringFirstSyncCue;
+    RecordingSound recorded;
+    void Play(const QString& file, SoundMode mode) override
+    {
+        recorded.Play(file, mode);
+        if (mode == SoundMode::Sync && duringFirstSyncCue)
+            std::exchange(duringFirstSyncCue, nullptr)();
+    }
+};
+
+struct CombatFixture {
+    GameState state;
+    ScriptedDice dice;
+    BusySound sound;
+    Screens screens;
+    GameContext game { state, dice, sound, screens };
+    bool ended = false;
+
+    CombatFixture()
+    {
+        screens.SetContext(&game);
+        screens.SetEnder([this] { ended = true; });
+        RegisterCombatScreens(screens);
+        screens.Register(ScreenId::mainbrd1, [](GameContext& g) -> Screen* {
+            return new PlaceholderScreen(g, ScreenId::mainbrd1, "The Kingdom of Vaskor: #1-20");
+        });
+    }
+    ~CombatFixture()
+    {
+        screens.EndProgram();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    FormLabel* Label(ScreenId id, const char* name) const
+    {
+        Screen* screen = screens.Find(id);
+        return screen ? screen->Label(QString::fromLatin1(name)) : nullptr;
+    }
+    void Click(ScreenId id, const char* name)
+    {
+        FormLabel* label = Label(id, name);
+        QVERIFY2(label, name);
+        QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QStringList Cues() const
+    {
+        QStringList cues;
+        for (const RecordingSound::Cue& cue : sound.recorded.Cues())
+            cues << QStringLiteral("%1 %2").arg(cue.mode == SoundMode::Sync ? "sync" : "async", cue.file);
+        return cues;
+    }
+    int OpenCount() const
+    {
+        int count = 0;
+        for (int i = 0; i < ScreenCount; ++i)
+            count += screens.Find(ScreenId(i)) ? 1 : 0;
+        return count;
+    }
+};
+
+void PostClick(QWidget* widget)
+{
+    const QPointF at = widget->rect().center();
+    const QPointF global = widget->mapToGlobal(at);
+    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, {}));
+    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, {}, {}));
+}
+
+void ReadyToLeave(GameState& state, int army, int enemy, int finalCombat)
+{
+    state.CombatFought = 1;
+    state.ArmyTotal = int16_t(army);
+    state.EnemyTotal = int16_t(enemy);
+    state.FinalCombat = int16_t(finalCombat);
+}
+
+}
+
+class CombatScreensTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void ordinaryCombatRunsFromPresentationToTheBoard();
+    void castlePresentationShowsTheKingsTroops();
+    void secondClickLeavesByTheTotals_data();
+    void secondClickLeavesByTheTotals();
+    void endScreensShowTheirStoryAndEndTheProgram_data();
+    void endScreensShowTheirStoryAndEndTheProgram();
+    void clicksDuringTheFightAreNotASecondClick();
+    void closeBoxDuringTheFightClosesOnlyThatScreen();
+};
+
+void CombatScreensTest::ordinaryCombatRunsFromPresentationToTheBoard()
+{
+    CombatFixture f;
+    f.state.ArmyUnitName[1] = QStringLiteral("Tiger");
+    f.state.ArmyUnitLowPts[1] = 6;
+    f.state.ArmyUnitHighPts[1] = 11;
+    f.state.ArmySize = 1;
+    f.state.CombatFought = 1;
+    f.state.TempleOfLostTearsFlag = 1;
+    f.state.Treasury = 40;
+
+    // Goblin in row 1; rows 2, 5 and 8 miss.
+    f.dice.Push({ 11, 100, 100, 100 });
+    Screen* presentation = f.screens.Open(ScreenId::combt);
+    QVERIFY(presentation);
+    QCOMPARE(presentation->windowTitle(), QStringLiteral("Combat - Enemy Presentation"));
+    QCOMPARE(f.Label(ScreenId::combt, "Label4")->text(), QStringLiteral("Goblin"));
+    for (const char* hidden : { "Label5", "Label6", "Label2", "Label7", "Label8", "Label11", "Label9", "Label10" })
+        QVERIFY2(!f.Label(ScreenId::combt, hidden)->isVisibleTo(presentation), hidden);
+    QCOMPARE(f.state.CombatFought, int16_t(0));
+
+    f.Click(ScreenId::combt, "Label13"); // "Start Combat"
+    QVERIFY(!f.screens.Find(ScreenId::combt));
+    Screen* fight = f.screens.Find(ScreenId::comdisp);
+    QVERIFY(fight);
+    QCOMPARE(fight->windowTitle(), QStringLiteral("Combat Results"));
+    QCOMPARE(f.Label(ScreenId::comdisp, "Label13")->text(), QStringLiteral("Click to engage enemy!"));
+
+    f.dice.Push({
+        1, 3, 11, // Tiger: crack, 11
+        50, // no luck
+        2, 3, 4, 5, 3, // Goblin: crack again is redrawn, growl, impact, 3
+        100, // no luck
+    });
+    f.Click(ScreenId::comdisp, "Label13");
+    QCOMPARE(f.Label(ScreenId::comdisp, "Label3")->text(), QStringLiteral("Tiger - 11 cp"));
+    QCOMPARE(f.Label(ScreenId::comdisp, "Label12")->text(), QStringLiteral("Total: 11"));
+    QCOMPARE(f.Label(ScreenId::comdisp, "Label17")->text(), QStringLiteral("Goblin - 3 cp"));
+    QCOMPARE(f.Label(ScreenId::comdisp, "Label24")->text(), QStringLiteral("Total: 3"));
+    for (const char* shown : { "Label3", "Label12", "Label17", "Label24", "Label13" })
+        QVERIFY2(f.Label(ScreenId::comdisp, shown)->isVisibleTo(fight), shown);
+    for (const char* hidden : { "Label4", "Label14", "Label15", "Label25", "Label26", "Label18" })
+        QVERIFY2(!f.Label(ScreenId::comdisp, hidden)->isVisibleTo(fight), hidden);
+    QCOMPARE(f.Label(ScreenId::comdisp, "Label13")->text(), QStringLiteral("Click to end combat."));
+    QCOMPARE(f.state.CombatFought, int16_t(1));
+
+    // Margin 8: chance 70; the Tiger falls in the first pass.
+    f.dice.Push({ 69, 19, 100, 100, 100, 100, 100, 100, 100, 100, 100 });
+    f.Click(ScreenId::comdisp, "Label13");
+    QVERIFY(!f.screens.Find(ScreenId::comdisp));
+    QVERIFY(f.screens.Find(ScreenId::comres));
+    QCOMPARE(f.screens.Find(ScreenId::comres)->windowTitle(), QStringLiteral("Victory!"));
+    QCOMPARE(f.Label(ScreenId::comres, "Label1")->text(), QStringLiteral("Casualties:"));
+    QCOMPARE(f.Label(ScreenId::comres, "Label4")->text(), QStringLiteral("Tiger"));
+    QVERIFY(f.Label(ScreenId::comres, "Label4")->isVisibleTo(f.screens.Find(ScreenId::comres)));
+    QCOMPARE(f.state.ArmySize, int16_t(0));
+    QCOMPARE(f.state.Treasury, 43);
+
+    f.Click(ScreenId::comres, "Label3");
+    QVERIFY(!f.screens.Find(ScreenId::comres));
+    QVERIFY(f.screens.Find(ScreenId::mainbrd1));
+    QCOMPARE(f.OpenCount(), 1);
+    QCOMPARE(f.dice.Remaining(), size_t(0));
+    const QStringList cues { "async combat.wav", "sync crack.wav", "sync growl.wav", "sync impact.wav",
+        "async wncomb.wav", "async smbuttn.wav" };
+    QCOMPARE(f.Cues(), cues);
+}
+
+void CombatScreensTest::castlePresentationShowsTheKingsTroops()
+{
+    CombatFixture f;
+    // Rows 4 and 9 miss, row 7 is fielded: the tests stand apart.
+    f.dice.Push({ 1, 2, 3, 41, 1, 36, 30, 36, 1, 21 });
+    Screen* screen = f.screens.Open(ScreenId::cascom);
+    QCOMPARE(screen->windowTitle(), QStringLiteral("Castle! - The King's Troops"));
+    QCOMPARE(f.Label(ScreenId::cascom, "Label1")->text(), QStringLiteral("Final Combat!"));
+    const struct {
+        const char* label;
+        const char* name;
+    } rows[] = { { "Label4", "Bugbear" }, { "Label5", "Horned Devil" }, { "Label6", "Devilkin" }, { "Label2", "" },
+        { "Label7", "Tiger" }, { "Label8", "Genie" }, { "Label11", "Genie" }, { "Label9", "Beholder" }, { "Label10", "" } };
+    for (const auto& row : rows) {
+        FormLabel* label = f.Label(ScreenId::cascom, row.label);
+        QCOMPARE(label->text(), QString::fromLatin1(row.name));
+        QCOMPARE(label->isVisibleTo(screen), *row.name != 0);
+    }
+    QCOMPARE(f.state.CreatureHighPts[6], int16_t(13));
+    QCOMPARE(f.state.FinalCombat, int16_t(1));
+    QCOMPARE(f.Cues(), QStringList { "async combat.wav" });
+
+    f.Click(ScreenId::cascom, "Label13");
+    QVERIFY(!f.screens.Find(ScreenId::cascom));
+    QVERIFY(f.screens.Find(ScreenId::comdisp));
+}
+
+void CombatScreensTest::secondClickLeavesByTheTotals_data()
+{
+    QTest::addColumn<int>("army");
+    QTest::addColumn<int>("enemy");
+    QTest::addColumn<int>("finalCombat");
+    QTest::addColumn<ScreenId>("next");
+
+    QTest::newRow("tie fights again") << 20 << 20 << 0 << ScreenId::comdisp;
+    QTest::newRow("tie in the final combat fights again") << 20 << 20 << 1 << ScreenId::comdisp;
+    QTest::newRow("loss") << 19 << 20 << 0 << ScreenId::pded;
+    QTest::newRow("lost final combat") << 19 << 20 << 1 << ScreenId::pded;
+    QTest::newRow("win") << 21 << 20 << 0 << ScreenId::comres;
+    QTest::newRow("won final combat") << 21 << 20 << 1 << ScreenId::vict;
+}
+
+void CombatScreensTest::secondClickLeavesByTheTotals()
+{
+    QFETCH(int, army);
+    QFETCH(int, enemy);
+    QFETCH(int, finalCombat);
+    QFETCH(ScreenId, next);
+
+    CombatFixture f;
+    ReadyToLeave(f.state, army, enemy, finalCombat);
+    f.dice.Push(100); // the won-combat screen's casualty draw: none
+    Screen* fought = f.screens.Open(ScreenId::comdisp);
+    QPointer<Screen> old(fought);
+    f.Click(ScreenId::comdisp, "Label13");
+
+    QVERIFY(!old);
+    Screen* opened = f.screens.Find(next);
+    QVERIFY(opened);
+    QCOMPARE(f.OpenCount(), 1);
+    QCOMPARE(f.state.CombatFought, int16_t(0));
+    QCOMPARE(f.state.FinalCombat, int16_t(finalCombat));
+    if (next == ScreenId::comdisp)
+        QCOMPARE(f.Label(next, "Label13")->text(), QStringLiteral("Click to engage enemy!"));
+    if (next == ScreenId::comres)
+        QCOMPARE(f.Label(next, "Label1")->text(), QStringLiteral("No casualties reported."));
+}
+
+void CombatScreensTest::endScreensShowTheirStoryAndEndTheProgram_data()
+{
+    QTest::addColumn<ScreenId>("id");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("story");
+    QTest::addColumn<QString>("jingle");
+
+    QTest::newRow("victory") << ScreenId::vict << "Victory!" << QString::fromLatin1(VictoryText) << "wngm.wav";
+    QTest::newRow("defeat") << ScreenId::pded << "Defeat!" << QString::fromLatin1(DefeatText) << "death.wav";
+}
+
+void CombatScreensTest::endScreensShowTheirStoryAndEndTheProgram()
+{
+    QFETCH(ScreenId, id);
+    QFETCH(QString, caption);
+    QFETCH(QString, story);
+    QFETCH(QString, jingle);
+
+    CombatFixture f;
+    f.state.Treasury = 77;
+    f.state.ArmySize = 3;
+    const GameState before = f.state;
+    Screen* screen = f.screens.Open(id);
+    QCOMPARE(screen->windowTitle(), caption);
+    QCOMPARE(f.Label(id, "Label2")->text(), caption);
+    QCOMPARE(f.Label(id, "Label1")->text(), story);
+    QVERIFY(story.contains(id == ScreenId::vict ? "tyrant Vultmor.  Your name" : "Your quest ends here."));
+
+    f.Click(id, "Label3");
+    QVERIFY(f.ended);
+    QCOMPARE(f.Cues(), (QStringList { "async " + jingle, "async bgbuttn.wav" }));
+    QVERIFY(f.state == before);
+}
+
+void CombatScreensTest::clicksDuringTheFightAreNotASecondClick()
+{
+    CombatFixture f;
+    f.state.CreatureName[1] = QStringLiteral("Goblin");
+    f.state.CreatureLowPts[1] = 3;
+    f.state.CreatureHighPts[1] = 6;
+    f.screens.Open(ScreenId::comdisp);
+    FormLabel* button = f.Label(ScreenId::comdisp, "Label13");
+    f.sound.duringFirstSyncCue = [button] { PostClick(button); };
+    f.dice.Push({ 50, 1, 1, 4, 50 });
+    f.Click(ScreenId::comdisp, "Label13");
+    QCoreApplication::processEvents();
+
+    QVERIFY(f.screens.Find(ScreenId::comdisp));
+    QCOMPARE(f.state.CombatFought, int16_t(1));
+    QCOMPARE(f.Label(ScreenId::comdisp, "Label13")->text(), QStringLiteral("Click to end combat."));
+    QCOMPARE(f.dice.Remaining(), size_t(0));
+}
+
+void CombatScreensTest::closeBoxDuringTheFightClosesOnlyThatScreen()
+{
+    CombatFixture f;
+    f.state.CreatureName[1] = QStringLiteral("Goblin");
+    f.state.CreatureLowPts[1] = 3;
+    f.state.CreatureHighPts[1] = 6;
+    Screen* fight = f.screens.Open(ScreenId::comdisp);
+    f.sound.duringFirstSyncCue = [fight] { QCoreApplication::postEvent(fight, new QCloseEvent); };
+    f.dice.Push({ 50, 1, 1, 4, 50 });
+    f.Click(ScreenId::comdisp, "Label13");
+
+    QVERIFY(!f.screens.Find(ScreenId::comdisp));
+    QCOMPARE(f.OpenCount(), 0);
+    QCOMPARE(f.dice.Remaining(), size_t(0));
+    QCOMPARE(f.state.EnemyTotal, int16_t(4));
+}
+
+QTEST_MAIN(CombatScreensTest)
+#include "CombatScreensTest.moc"
