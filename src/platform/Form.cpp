@@ -367,6 +367,7 @@ void InstallFontSubstitutes()
         { "MS Sans Serif", "Liberation Sans" },
         { "Lucida Bright", "DejaVu Serif" },
         { "Arial", "Liberation Sans" },
+        { "News Gothic MT", "DejaVu Sans" },
     };
     for (const auto& s : substitutes)
         QFont::insertSubstitution(QString::fromLatin1(s.family), QString::fromLatin1(s.substitute));

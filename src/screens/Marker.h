@@ -7,4 +7,3 @@
 // that is no number, counts as no saved game.
 bool SavedGameMarked(const QString& file);
 
-inline constexpr const char* MarkerFile = "svi.vrk";

@@ -3,6 +3,7 @@
 #include "platform/Sound.h"
 #include "state/Artwork.h"
 #include "state/GameState.h"
+#include "state/SaveGame.h"
 #include "state/SoundCues.h"
 
 namespace {
@@ -14,6 +15,8 @@ constexpr Rgb DarkGreen { 0, 64, 0 };
       .font = "Lucida Bright", .points = 12, .weight = 700 }
 
 constexpr ControlDesign Controls[] = {
+    { .name = "Label16", .left = 5400, .top = 8340, .width = 6015, .height = 255, .fore = Colors::Yellow,
+      .font = "Tahoma", .points = 8.25, .weight = 700, .visible = false },
     { .name = "Label13", .left = 5520, .top = 7080, .width = 2775, .height = 375, .caption = "Save And Exit Game",
       .font = "Georgia", .points = 9, .weight = 700, .sword = true },
     { .name = "Image3", .kind = ControlKind::Image, .left = 5400, .top = 6840, .width = 3015, .height = 735,
@@ -46,6 +49,7 @@ constexpr ControlDesign Controls[] = {
 camp::camp(GameContext& game)
     : Screen(game, ScreenId::camp, FormDesign { .caption = "Camp Screen", .width = 11910, .height = 8625 }, Controls)
 {
+    connect(Label(QStringLiteral("Label13")), &FormLabel::clicked, this, &camp::SaveAndExitGame);
     connect(Label(QStringLiteral("Label14")), &FormLabel::clicked, this, &camp::ExitGame);
     connect(Label(QStringLiteral("Label15")), &FormLabel::clicked, this, &camp::ReturnFromCamp);
 }
@@ -71,6 +75,20 @@ void camp::LoadCamp()
         line->setText(state.ArmyUnitName[slot] + QStringLiteral(" - Combat Pts: ") + QString::number(state.ArmyUnitLowPts[slot])
             + QLatin1Char('-') + QString::number(state.ArmyUnitHighPts[slot]));
     }
+}
+
+void camp::SaveAndExitGame()
+{
+    m_game.sound.Play(SoundCues::BigButton, SoundMode::Async);
+    const SaveResult saved = SaveGameAndMark(m_game.state);
+    if (!saved.ok) {
+        // The game goes on rather than end unsaved.
+        FormLabel* message = Label(QStringLiteral("Label16"));
+        message->setText(QStringLiteral("The game could not be saved: ") + saved.error);
+        message->show();
+        return;
+    }
+    m_game.screens.EndProgram();
 }
 
 void camp::ExitGame()

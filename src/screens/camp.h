@@ -12,6 +12,7 @@ public:
     void Release() override { ReleaseCamp(); }
     void LoadCamp();
     void ReleaseCamp() { }
+    void SaveAndExitGame();
     void ExitGame();
     void ReturnFromCamp();
 

@@ -2,6 +2,8 @@
 
 #include "platform/Sound.h"
 #include "screens/Marker.h"
+#include "state/GameState.h"
+#include "state/SaveGame.h"
 #include "state/Artwork.h"
 #include "state/SoundCues.h"
 
@@ -17,6 +19,8 @@ constexpr ControlDesign Controls[] = {
       .fore = Colors::Black, .font = "Century Gothic", .points = 12, .weight = 600 },
     { .name = "Image4", .kind = ControlKind::Image, .left = 6240, .top = 5880, .width = 5100, .height = 585,
       .picture = Artwork::CreditPlate },
+    { .name = "Label7", .left = 6000, .top = 5220, .width = 5505, .height = 615, .fore = Colors::Yellow,
+      .font = "Tahoma", .points = 9, .weight = 700, .visible = false },
     { .name = "Label1", .left = 6240, .top = 4320, .width = 5055, .height = 495, .caption = "Load a Saved Game",
       .font = "Times New Roman", .points = 21.75, .weight = 700, .sword = true },
     { .name = "Image3", .kind = ControlKind::Image, .left = 6000, .top = 3960, .width = 5505, .height = 1185,
@@ -36,23 +40,46 @@ intro::intro(GameContext& game)
     : Screen(game, ScreenId::intro, FormDesign { .caption = "Varkoth", .width = 11610, .height = 8625 }, Controls)
 {
     connect(Label("Label6"), &FormLabel::clicked, this, &intro::StartNewGame);
+    connect(Label("Label1"), &FormLabel::clicked, this, &intro::LoadSavedGame);
 }
 
 void intro::InitTitleScreen()
 {
     m_game.sound.Play(SoundCues::OpeningMusic, SoundMode::Async);
-    if (!SavedGameMarked(QString::fromLatin1(MarkerFile)))
+    if (!SavedGameMarked(QString::fromLatin1(SavedGameMarkerFile)))
         Label("Label1")->setEnabled(false);
+}
+
+void intro::EmptyTitleScreen()
+{
+    for (const char* image : { "Image1", "Image2", "Image3", "Image4", "Image5" })
+        Image(QString::fromLatin1(image))->ClearPicture();
+    for (const char* label : { "Label1", "Label2", "Label3", "Label5", "Label6", "Label7" })
+        Label(QString::fromLatin1(label))->hide();
+    setWindowTitle(QString());
 }
 
 void intro::StartNewGame()
 {
     m_game.sound.Play(SoundCues::Scroll, SoundMode::Async);
-    for (const char* image : { "Image1", "Image2", "Image3", "Image4", "Image5" })
-        Image(QString::fromLatin1(image))->ClearPicture();
-    for (const char* label : { "Label1", "Label2", "Label3", "Label5", "Label6" })
-        Label(QString::fromLatin1(label))->hide();
-    setWindowTitle(QString());
+    EmptyTitleScreen();
     m_game.screens.Open(ScreenId::entnam);
+    m_game.screens.SendToBack(this);
+}
+
+void intro::LoadSavedGame()
+{
+    // Nothing is applied unless the whole saved game passed its checks.
+    LoadResult loaded = LoadGame();
+    if (!loaded.state) {
+        FormLabel* message = Label("Label7");
+        message->setText(QStringLiteral("The saved game could not be loaded: ") + loaded.error);
+        message->show();
+        return;
+    }
+    m_game.sound.Play(SoundCues::Scroll, SoundMode::Async);
+    EmptyTitleScreen();
+    m_game.state = *loaded.state;
+    m_game.screens.Open(ScreenId::mainbrd1);
     m_game.screens.SendToBack(this);
 }

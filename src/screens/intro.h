@@ -12,4 +12,10 @@ public:
     void Load() override { InitTitleScreen(); }
     void InitTitleScreen();
     void StartNewGame();
+    void LoadSavedGame();
+
+private:
+    // Removes the pictures, hides the labels and empties the caption; the
+    // window stays, black and empty, behind every later screen.
+    void EmptyTitleScreen();
 };

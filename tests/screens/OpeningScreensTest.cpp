@@ -2,6 +2,8 @@
 #include "screens/camp.h"
 #include "screens/entnam.h"
 #include "screens/intro.h"
+#include "screens/Marker.h"
+#include "state/SaveGame.h"
 #include "support/GameFixture.h"
 
 #include <QDir>
@@ -170,6 +172,80 @@ private Q_SLOTS:
         f.Click(f.screens.Find(ScreenId::camp)->Label(QStringLiteral("Label14")));
         QVERIFY(f.ended);
         QCOMPARE(f.sound.Files(), QStringList({ "bgbuttn.wav", "bgbuttn.wav", "bgbuttn.wav" }));
+    }
+
+    void savedGameComesBackWithoutPayingTheTurnTwice()
+    {
+        InFolder folder;
+        GameState saved;
+        {
+            GameFixture f;
+            GameFixture::ScriptKingdom(f.dice, 33);
+            auto* names = f.Open<entnam>(ScreenId::entnam);
+            GameFixture::Type(names->TextBox(QStringLiteral("Text1")), QStringLiteral("Bran"));
+            f.Click(names->PushButton(QStringLiteral("Command1")));
+            f.state.SquareOwned[1] = 1;
+            f.state.ArmyUnitName[2] = QStringLiteral("Imp");
+            f.state.ArmyUnitLowPts[2] = 3;
+            f.state.ArmyUnitHighPts[2] = 6;
+            f.state.ArmySize = 1;
+            f.state.GoldThisTurn = 4;
+            f.Click(f.screens.Find(ScreenId::mainbrd1)->Label(QStringLiteral("Label42")));
+            f.Click(f.screens.Find(ScreenId::camp)->Label(QStringLiteral("Label13")));
+            QVERIFY(f.ended);
+            saved = f.state;
+        }
+        QVERIFY(SavedGameMarked(QStringLiteral("svi.vrk")));
+        GameFixture f;
+        auto* title = f.Open<intro>(ScreenId::intro);
+        QVERIFY(title->Label(QStringLiteral("Label1"))->isEnabled());
+        f.Click(title->Label(QStringLiteral("Label1")));
+        auto* page = f.screens.Find<mainbrd1>(ScreenId::mainbrd1);
+        QVERIFY(page);
+        QCOMPARE(f.state, saved);
+        QCOMPARE(page->Label(QStringLiteral("Label45"))->text(), QStringLiteral("Gold Collected this turn: 4"));
+        QCOMPARE(page->SquareNameLabel(1)->text(), QStringLiteral("Ancient River"));
+        QCOMPARE(title->windowTitle(), QString());
+        QVERIFY(title->Label(QStringLiteral("Label6"))->isHidden());
+        QCOMPARE(f.sound.Files(), QStringList({ "opmus.wav", "scroll.wav" }));
+    }
+
+    void aSaveThatCannotBeWrittenKeepsTheGameOpen()
+    {
+        InFolder folder;
+        QVERIFY(QDir(folder.dir.path()).mkdir(QStringLiteral("varkoth.sav")));
+        folder.Write("svi.vrk", "0\n");
+        GameFixture f;
+        f.state.LordName = QStringLiteral("Bran");
+        auto* screen = f.Open<camp>(ScreenId::camp);
+        f.Click(screen->Label(QStringLiteral("Label13")));
+        QVERIFY(!f.ended);
+        QCOMPARE(f.screens.Find(ScreenId::camp), screen);
+        QVERIFY(screen->Label(QStringLiteral("Label16"))->isVisibleTo(screen));
+        QVERIFY(screen->Label(QStringLiteral("Label16"))->text().startsWith(QStringLiteral("The game could not be saved")));
+        QVERIFY(!SavedGameMarked(QStringLiteral("svi.vrk")));
+        f.Click(screen->Label(QStringLiteral("Label15")));
+        QVERIFY(f.screens.Find(ScreenId::mainbrd1));
+    }
+
+    void aBrokenSaveIsRefusedAndANewGameStillStarts()
+    {
+        InFolder folder;
+        folder.Write("svi.vrk", "1\n");
+        folder.Write("varkoth.sav", "{\"format\": \"varkoth-save\", \"version\": 1");
+        GameFixture f;
+        auto* title = f.Open<intro>(ScreenId::intro);
+        f.Click(title->Label(QStringLiteral("Label1")));
+        QVERIFY(!f.screens.Find(ScreenId::mainbrd1));
+        QCOMPARE(f.state, GameState());
+        QVERIFY(title->Label(QStringLiteral("Label7"))->isVisibleTo(title));
+        QVERIFY(title->Label(QStringLiteral("Label7"))->text().startsWith(QStringLiteral("The saved game could not be loaded")));
+        QFile file(QStringLiteral("varkoth.sav"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("{\"format\": \"varkoth-save\", \"version\": 1"));
+        f.Click(title->Label(QStringLiteral("Label6")));
+        QVERIFY(f.screens.Find(ScreenId::entnam));
+        QVERIFY(title->Label(QStringLiteral("Label7"))->isHidden());
     }
 };
 
