@@ -1,7 +1,150 @@
+// varkoth_artgen <folder>: paints every picture and synthesises every sound
+// the game reads by name, taking the names from the game's own tables, and
+// writes them into <folder>. Leaves an existing saved-game marker alone.
+
+#include "ArtKit.h"
+
+#include "state/Artwork.h"
+#include "state/CreatureTable.h"
+#include "state/SaveGame.h"
+#include "state/SoundCues.h"
+#include "state/TerrainCatalogue.h"
+
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <QSet>
+
+#include <cstdio>
+
+namespace {
+
+class Output {
+public:
+    explicit Output(const QDir& dir) : m_dir(dir) { }
+
+    void Picture(const QString& file, const QImage& image)
+    {
+        if (!Claim(file))
+            return;
+        const QString path = m_dir.filePath(file);
+        const QString suffix = QFileInfo(file).suffix().toLower();
+        QString error;
+        if (suffix == QLatin1String("gif")) {
+            if (!ArtKit::WriteGif(image, path, &error))
+                Fail(error);
+            return;
+        }
+        QImageWriter writer(path, suffix == QLatin1String("png") ? "png" : "jpeg");
+        if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg")) {
+            writer.setQuality(90);
+            writer.setOptimizedWrite(true);
+        } else if (suffix != QLatin1String("png")) {
+            Fail(file + QStringLiteral(": no writer for this kind of picture"));
+            return;
+        }
+        // JPEG has no alpha: flatten onto black rather than leave it to chance.
+        QImage flat = image;
+        if (suffix != QLatin1String("png") && image.hasAlphaChannel()) {
+            flat = QImage(image.size(), QImage::Format_RGB32);
+            flat.fill(Qt::black);
+            QPainter p(&flat);
+            p.drawImage(0, 0, image);
+        }
+        if (!writer.write(flat))
+            Fail(path + QStringLiteral(": ") + writer.errorString());
+    }
+
+    void Sound(const QString& file)
+    {
+        if (!Claim(file))
+            return;
+        bool known = false;
+        const std::vector<int16_t> samples = ArtKit::SynthesiseCue(file, &known);
+        if (!known)
+            Warn(file + QStringLiteral(": no sound of its own yet, writing a plain blip"));
+        QString error;
+        if (!ArtKit::WriteWave(samples, m_dir.filePath(file), &error))
+            Fail(error);
+    }
+
+    void Marker(const QString& file, const QByteArray& content)
+    {
+        // A saved game's marker must survive rebuilds: write it only once.
+        const QString path = m_dir.filePath(file);
+        if (QFile::exists(path))
+            return;
+        QSaveFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size() || !out.commit())
+            Fail(path + QStringLiteral(": ") + out.errorString());
+    }
+
+    void Warn(const QString& text) { std::fprintf(stderr, "varkoth_artgen: %s\n", qPrintable(text)); }
+    void Fail(const QString& text)
+    {
+        Warn(text);
+        ++m_failures;
+    }
+    int Failures() const { return m_failures; }
+    int Written() const { return int(m_claimed.size()); }
+
+private:
+    // Tables may name one file more than once; paint it the first time only.
+    bool Claim(const QString& file)
+    {
+        if (m_claimed.contains(file))
+            return false;
+        m_claimed.insert(file);
+        return true;
+    }
+
+    QDir m_dir;
+    QSet<QString> m_claimed;
+    int m_failures = 0;
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: varkoth_artgen <output folder>\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    QDir dir(folder);
+    if (!dir.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "varkoth_artgen: cannot create %s\n", qPrintable(folder));
+        return 1;
+    }
+    Output out(dir);
+
+    for (const TerrainRow& row : TerrainCatalogue::Rows()) {
+        const QString file = QLatin1String(row.PictureFile);
+        if (!ArtKit::HasTerrainMotif(file))
+            out.Warn(file + QStringLiteral(": no motif of its own yet, painting a plain landscape"));
+        out.Picture(file, ArtKit::PaintTerrain(row));
+    }
+    for (const QString& file : CreatureTable::PictureFiles()) {
+        if (!ArtKit::HasCreatureMotif(file))
+            out.Warn(file + QStringLiteral(": no motif of its own yet, painting a plain figure"));
+        out.Picture(file, ArtKit::PaintCreature(file));
+    }
+    for (const DesignPicture& picture : Artwork::DesignPictures())
+        out.Picture(QLatin1String(picture.File), ArtKit::PaintDesign(picture));
+    for (const char* cue : SoundCues::NonAttackCues)
+        out.Sound(QLatin1String(cue));
+    for (size_t i = 1; i < SoundCues::AttackSounds.size(); ++i)
+        out.Sound(QLatin1String(SoundCues::AttackSounds[i]));
+    out.Marker(QLatin1String(SavedGameMarkerFile), QByteArrayLiteral("0\n"));
+
+    if (out.Failures() > 0) {
+        std::fprintf(stderr, "varkoth_artgen: %d file(s) could not be written\n", out.Failures());
+        return 1;
+    }
+    std::printf("varkoth_artgen: %d files in %s\n", out.Written(), qPrintable(dir.absolutePath()));
     return 0;
 }

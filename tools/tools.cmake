@@ -2,6 +2,13 @@
 # from the same tables the game reads.
 add_executable(varkoth_artgen
   tools/artgen.cpp
+  tools/ArtKit.h
+  tools/ArtKit.cpp
+  tools/TerrainArt.cpp
+  tools/CreatureArt.cpp
+  tools/DesignArt.cpp
+  tools/SoundArt.cpp
+  tools/GifWriter.cpp
 )
 target_link_libraries(varkoth_artgen PRIVATE varkoth_core Qt6::Gui GIF::GIF)
 set_target_properties(varkoth_artgen PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tools")

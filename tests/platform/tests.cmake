@@ -1,1 +1,2 @@
 varkoth_add_test(PlatformTest tests/platform/PlatformTest.cpp)
+varkoth_add_test(ArtworkTest tests/platform/ArtworkTest.cpp)

@@ -1,0 +1,150 @@
+// Every picture and sound the game asks for by name is in the game folder and
+// can be read: the generated art must never fall behind the tables.
+
+#include "state/Artwork.h"
+#include "state/CreatureTable.h"
+#include "state/SaveGame.h"
+#include "state/SoundCues.h"
+#include "state/TerrainCatalogue.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QSet>
+#include <QtEndian>
+#include <QtTest>
+
+namespace {
+enum class Kind { Picture, Wave };
+}
+Q_DECLARE_METATYPE(Kind)
+
+class ArtworkTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void EveryNamedFileIsThereAndReadable_data();
+    void EveryNamedFileIsThereAndReadable();
+    void SavedGameMarkerIsThere();
+
+private:
+    static void Picture(const QString& file, QSize size = QSize());
+    static void Wave(const QString& file, double maxSeconds);
+    static QSet<QString> s_seen;
+};
+
+QSet<QString> ArtworkTest::s_seen;
+
+// One row per distinct file; a file named by two tables is checked once.
+void ArtworkTest::Picture(const QString& file, QSize size)
+{
+    if (s_seen.contains(file))
+        return;
+    s_seen.insert(file);
+    QTest::newRow(qPrintable(file)) << file << Kind::Picture << size << 0.0;
+}
+
+void ArtworkTest::Wave(const QString& file, double maxSeconds)
+{
+    if (s_seen.contains(file))
+        return;
+    s_seen.insert(file);
+    QTest::newRow(qPrintable(file)) << file << Kind::Wave << QSize() << maxSeconds;
+}
+
+void ArtworkTest::EveryNamedFileIsThereAndReadable_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QSize>("size"); // exact size, when the screens fix it
+    QTest::addColumn<double>("maxSeconds"); // 0: any length
+
+    s_seen.clear();
+    for (const TerrainRow& row : TerrainCatalogue::Rows())
+        Picture(QLatin1String(row.PictureFile));
+    for (const QString& file : CreatureTable::PictureFiles())
+        Picture(file);
+    for (const DesignPicture& picture : Artwork::DesignPictures())
+        Picture(QLatin1String(picture.File), QSize(picture.Width, picture.Height));
+
+    // The found-square cues block the turn and a fight plays up to 19 rows
+    // of attack sounds in a row, so those must stay short.
+    const QSet<QString> blocking = { SoundCues::CommonFound, SoundCues::UncommonFound, SoundCues::RareFound,
+        SoundCues::CastleFound };
+    const QSet<QString> clicks = { SoundCues::SmallButton, SoundCues::BigButton };
+    for (const char* cue : SoundCues::NonAttackCues) {
+        const QString file = QLatin1String(cue);
+        Wave(file, blocking.contains(file) ? 1.2 : clicks.contains(file) ? 0.25 : 0.0);
+    }
+    for (size_t i = 1; i < SoundCues::AttackSounds.size(); ++i)
+        Wave(QLatin1String(SoundCues::AttackSounds[i]), 0.5);
+}
+
+void ArtworkTest::EveryNamedFileIsThereAndReadable()
+{
+    QFETCH(QString, file);
+    QFETCH(Kind, kind);
+    QFETCH(QSize, size);
+    QFETCH(double, maxSeconds);
+
+    QVERIFY2(QFile::exists(file), qPrintable(file + QStringLiteral(" is missing")));
+    if (kind == Kind::Picture) {
+        QImageReader reader(file);
+        const QByteArray suffix = QFileInfo(file).suffix().toLower().toLatin1();
+        QCOMPARE(reader.format(), suffix == "jpg" ? QByteArray("jpeg") : suffix);
+        const QImage image = reader.read();
+        QVERIFY2(!image.isNull(), qPrintable(file + QStringLiteral(": ") + reader.errorString()));
+        if (size.isValid())
+            QCOMPARE(image.size(), size);
+        else
+            QVERIFY(image.width() >= 32 && image.height() >= 32);
+        return;
+    }
+
+    QFile wave(file);
+    QVERIFY(wave.open(QIODevice::ReadOnly));
+    const QByteArray bytes = wave.readAll();
+    QVERIFY(bytes.size() > 44);
+    QCOMPARE(bytes.left(4), QByteArray("RIFF"));
+    QCOMPARE(bytes.mid(8, 4), QByteArray("WAVE"));
+    auto u16 = [&](qsizetype at) { return qFromLittleEndian<quint16>(bytes.constData() + at); };
+    auto u32 = [&](qsizetype at) { return qFromLittleEndian<quint32>(bytes.constData() + at); };
+    // Walk the chunks: the format must come before non-empty sample data.
+    int channels = 0, rate = 0, bits = 0;
+    qsizetype at = 12;
+    quint32 dataBytes = 0;
+    while (at + 8 <= bytes.size()) {
+        const QByteArray id = bytes.mid(at, 4);
+        const quint32 length = u32(at + 4);
+        if (id == "fmt " && length >= 16 && at + 8 + 16 <= bytes.size()) {
+            QCOMPARE(u16(at + 8), quint16(1)); // PCM
+            channels = u16(at + 10);
+            rate = int(u32(at + 12));
+            bits = u16(at + 22);
+        } else if (id == "data") {
+            QVERIFY2(rate > 0, "sample data before the format");
+            QVERIFY(at + 8 + qsizetype(length) <= bytes.size());
+            dataBytes = length;
+            break;
+        }
+        at += 8 + qsizetype(length) + (length & 1);
+    }
+    QCOMPARE(channels, 1);
+    QCOMPARE(rate, 22050);
+    QCOMPARE(bits, 16);
+    QVERIFY2(dataBytes > 0, "no sample data");
+    const double seconds = double(dataBytes) / (2.0 * rate);
+    if (maxSeconds > 0)
+        QVERIFY2(seconds <= maxSeconds, qPrintable(QStringLiteral("%1 lasts %2 s").arg(file).arg(seconds)));
+}
+
+void ArtworkTest::SavedGameMarkerIsThere()
+{
+    QFile marker { QString::fromLatin1(SavedGameMarkerFile) };
+    QVERIFY(marker.open(QIODevice::ReadOnly));
+    bool isNumber = false;
+    marker.readLine().trimmed().split(',').first().toInt(&isNumber);
+    QVERIFY(isNumber);
+}
+
+QTEST_MAIN(ArtworkTest)
+#include "ArtworkTest.moc"
