@@ -36,17 +36,10 @@ mainbrd1::mainbrd1(GameContext& game) : BoardPage(game, Page1)
 void mainbrd1::LoadBoardPage1()
 {
     GameState& state = m_game.state;
-    Dice& dice = m_game.dice;
     for (int k = 1; k <= 3; ++k)
         ClearCreatureEntry(state, k);
-    if (state.CampVisitedThisTurn != 1 && state.RecruitVisitedThisTurn != 1) {
-        CollectIncome01To10(state, dice);
-        CollectIncome11To20(state, dice);
-        CollectIncome21To30(state, dice);
-        CollectIncome31To40(state, dice);
-        CollectIncome41To50(state, dice);
-        CollectIncome51To60(state, dice);
-    }
+    if (state.CampVisitedThisTurn != 1 && state.RecruitVisitedThisTurn != 1)
+        CollectTurnIncome(state, m_game.dice);
     ShowBoardSquares();
     state.ShadowMountainFlag = 0;
     state.SeaOfBloodFlag = 0;
