@@ -1,0 +1,8 @@
+# The real binary played through a real X server, from the title to a saved
+# game loaded again and a combat fought to its end.
+add_executable(varkoth_regions tests/e2e/regions.cpp)
+target_link_libraries(varkoth_regions PRIVATE X11::X11)
+add_test(NAME EndToEndTest
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/play.sh $<TARGET_FILE:varkoth> $<TARGET_FILE:varkoth_wmclose>
+          $<TARGET_FILE:varkoth_regions> ${VARKOTH_DATA_DIR})
+set_tests_properties(EndToEndTest PROPERTIES TIMEOUT 300)
