@@ -1,0 +1,97 @@
+// Random play: whole games through the real screens, with the clock-seeded
+// dice and no sound, checking the record's rules after every handler.
+//
+// CI plays 200 games. The soak plays 10,000 under the sanitizers:
+//   cmake --preset sanitize && cmake --build build/sanitize --target RandomPlayTest
+//   cd build/sanitize/share/varkoth
+//   QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy VARKOTH_GAMES=10000 ../../bin/RandomPlayTest
+// It runs in the game folder (or the one VARKOTH_DATA_DIR names) and plays in
+// a copy of it, so saved games stay out of the build tree.
+// VARKOTH_PLAY_SEED repeats the same choice of clicks (the game's own dice
+// still come from the clock); VARKOTH_STEPS changes the step limit.
+
+#include "play/RandomPlay.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+int EnvNumber(const char* name, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok && value > 0 ? value : fallback;
+}
+
+// The games save into the folder they run in; give them a copy of the game
+// folder so no saved game is left in the shared one.
+bool CopyGameFolder(const QString& from, const QString& to)
+{
+    const QDir source(from);
+    for (const QString& name : source.entryList(QDir::Files)) {
+        if (name == QLatin1String("varkoth.sav"))
+            continue;
+        if (!QFile::copy(source.filePath(name), QDir(to).filePath(name)))
+            return false;
+    }
+    return true;
+}
+}
+
+class RandomPlayTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void randomGamesKeepTheRulesOfTheRecord();
+};
+
+void RandomPlayTest::randomGamesKeepTheRulesOfTheRecord()
+{
+    const int games = EnvNumber("VARKOTH_GAMES", 200);
+    const int steps = EnvNumber("VARKOTH_STEPS", 3000);
+    bool seeded = false;
+    uint64_t seed = qEnvironmentVariable("VARKOTH_PLAY_SEED").toULongLong(&seeded);
+    if (!seeded)
+        seed = QRandomGenerator::global()->generate64();
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(CopyGameFolder(qEnvironmentVariable("VARKOTH_DATA_DIR", QDir::currentPath()), folder.path()));
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
+
+    RandomPlay play(seed, steps);
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < games; ++i)
+        play.PlayGame();
+    const double seconds = clock.elapsed() / 1000.0;
+    QDir::setCurrent(previous);
+
+    const RandomPlay::Tally& tally = play.Result();
+    qInfo("%s", qPrintable(play.Summary(seconds)));
+    for (const QString& message : tally.messages)
+        qWarning("%s", qPrintable(message));
+    QCOMPARE(tally.played, games);
+    QCOMPARE(tally.won + tally.lost + tally.abandoned, games);
+    QCOMPARE(tally.violations, 0);
+}
+
+// QTEST_MAIN, with Qt Test's five-minute watchdog widened for a soak.
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    const int games = EnvNumber("VARKOTH_GAMES", 200);
+    if (games > 200 && !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(300000 + qint64(games) * 1000));
+    RandomPlayTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "RandomPlayTest.moc"

@@ -1,0 +1,2 @@
+varkoth_add_test(RandomPlayTest tests/play/RandomPlayTest.cpp tests/play/RandomPlay.cpp tests/play/RandomPlay.h)
+varkoth_add_test(BadFilesTest tests/play/BadFilesTest.cpp)
