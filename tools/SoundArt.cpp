@@ -439,20 +439,21 @@ std::vector<int16_t> Death(Rng& rng)
 
 using Synth = std::function<std::vector<int16_t>(Rng&)>;
 
-// The eleven blows of a fight: each short and unlike the others.
+// The eleven blows of a fight: each short and unlike the others. A fight
+// plays up to 38 of them one after another, so none lasts over 0.22 s.
 const std::map<QString, Synth>& Attacks()
 {
     static const std::map<QString, Synth> table = {
         { QStringLiteral("attck1.wav"), [](Rng& rng) {
-             Track t(0.3); // a blade cuts the air, then lands
-             Noise(t, rng, 0, 0.13, 0.6, Filter::Band, 1.8, [](double u) { return 3200 - 2400 * u; }, 0.6);
-             Drum(t, rng, 0.11, 240, 90, 0.05, 0.8, 0.6, 1800);
+             Track t(0.22); // a blade cuts the air, then lands
+             Noise(t, rng, 0, 0.1, 0.6, Filter::Band, 1.8, [](double u) { return 3200 - 2400 * u; }, 0.6);
+             Drum(t, rng, 0.08, 240, 90, 0.05, 0.8, 0.6, 1800);
              return Finish(t, 0.8);
          } },
         { QStringLiteral("attck2.wav"), [](Rng& rng) {
-             Track t(0.28); // two quick hacks
+             Track t(0.2); // two quick hacks
              Drum(t, rng, 0.0, 300, 120, 0.035, 0.7, 0.9, 2500);
-             Drum(t, rng, 0.1, 260, 100, 0.05, 0.8, 0.9, 2000);
+             Drum(t, rng, 0.075, 260, 100, 0.05, 0.8, 0.9, 2000);
              return Finish(t, 0.8);
          } },
         { QStringLiteral("crack.wav"), [](Rng& rng) {
@@ -464,7 +465,7 @@ const std::map<QString, Synth>& Attacks()
              return Finish(t, 0.8);
          } },
         { QStringLiteral("growl.wav"), [](Rng& rng) {
-             Track t(0.38); // a beast's growl: rough, low, swelling
+             Track t(0.22); // a beast's growl: rough, low, swelling
              Filter lp(Filter::Low, 1.2);
              double phase = 0, wobble = 0;
              for (size_t n = 0; n < t.Size(); ++n) {
@@ -480,25 +481,25 @@ const std::map<QString, Synth>& Attacks()
              return Finish(t, 0.8);
          } },
         { QStringLiteral("impact.wav"), [](Rng& rng) {
-             Track t(0.32); // a heavy blow
+             Track t(0.22); // a heavy blow
              Drum(t, rng, 0, 110, 42, 0.09, 1.0, 0.5, 600);
              return Finish(t, 0.85);
          } },
         { QStringLiteral("swoosh.wav"), [](Rng& rng) {
-             Track t(0.3); // a wide swing
-             Noise(t, rng, 0, 0.29, 0.8, Filter::Band, 2.2,
+             Track t(0.22); // a wide swing
+             Noise(t, rng, 0, 0.21, 0.8, Filter::Band, 2.2,
                  [](double u) { return 450 + 2300 * std::sin(Pi * u); }, 0.5);
              return Finish(t, 0.7);
          } },
         { QStringLiteral("swrd1.wav"), [](Rng& rng) {
-             Track t(0.36); // blade on blade, bright
+             Track t(0.22); // blade on blade, bright
              Clang(t, rng, 0, { 1250, 2730, 3810, 5230 }, 0.09, 0.25);
              return Finish(t, 0.75);
          } },
         { QStringLiteral("swrd2.wav"), [](Rng& rng) {
-             Track t(0.36); // a scrape, then a lower ring
-             Noise(t, rng, 0, 0.07, 0.5, Filter::Band, 4.0, [](double u) { return 4200 - 1200 * u; }, 0.3);
-             Clang(t, rng, 0.06, { 930, 2210, 3470, 4630 }, 0.08, 0.25);
+             Track t(0.22); // a scrape, then a lower ring
+             Noise(t, rng, 0, 0.05, 0.5, Filter::Band, 4.0, [](double u) { return 4200 - 1200 * u; }, 0.3);
+             Clang(t, rng, 0.04, { 930, 2210, 3470, 4630 }, 0.08, 0.25);
              return Finish(t, 0.75);
          } },
         { QStringLiteral("swoosh2.wav"), [](Rng& rng) {
@@ -512,7 +513,7 @@ const std::map<QString, Synth>& Attacks()
              return Finish(t, 0.8);
          } },
         { QStringLiteral("impact2.wav"), [](Rng& rng) {
-             Track t(0.3); // a shield splinters
+             Track t(0.22); // a shield splinters
              Drum(t, rng, 0, 150, 60, 0.05, 0.8, 0.3, 800);
              double at = 0;
              for (int i = 0; i < 6; ++i) {

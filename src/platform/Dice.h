@@ -30,6 +30,8 @@ public:
     int Draw(int lo, int hi) override;
 
 private:
-    std::mt19937_64 m_engine;
+    uint64_t Next();
+
+    uint64_t m_state[4] {};
     uint64_t m_reseeds = 0;
 };

@@ -3,6 +3,8 @@
 #include "state/Artwork.h"
 
 #include <QFont>
+#include <QGuiApplication>
+#include <qguiapplication_platform.h>
 #include <QFrame>
 #include <QHash>
 #include <QIcon>
@@ -13,6 +15,9 @@
 #include <QValidator>
 
 #include <cmath>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 namespace {
 
@@ -128,6 +133,23 @@ void SetSword(QWidget* widget, bool sword)
 
 }
 
+// The toolkit shows the program's name for an empty caption on X11, so the
+// caption properties are emptied there by hand.
+static void ClearNativeCaption(WId window)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    Display* display = x11 ? x11->display() : nullptr;
+    if (!display)
+        return;
+    const unsigned char empty[] = "";
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    XChangeProperty(display, Window(window), XA_WM_NAME, XA_STRING, 8, PropModeReplace, empty, 0);
+    XChangeProperty(display, Window(window), XInternAtom(display, "_NET_WM_NAME", False), utf8, 8, PropModeReplace, empty, 0);
+    XFlush(display);
+}
+
 QPixmap LoadPicture(const QString& file)
 {
     if (file.isEmpty())
@@ -180,14 +202,21 @@ void FormImage::changeEvent(QEvent* event)
 
 bool FormImage::LoadPicture(const QString& file)
 {
-    m_picture = ::LoadPicture(file);
-    update();
+    SetPicture(::LoadPicture(file));
     return !m_picture.isNull();
 }
 
 void FormImage::ClearPicture()
 {
-    m_picture = QPixmap();
+    SetPicture(QPixmap());
+}
+
+void FormImage::SetPicture(const QPixmap& picture)
+{
+    m_picture = picture;
+    m_scaled = QPixmap();
+    // A stretched picture covers the box, so what lies behind needs no paint.
+    setAttribute(Qt::WA_OpaquePaintEvent, !m_picture.isNull() && !m_picture.hasAlphaChannel());
     update();
 }
 
@@ -195,8 +224,9 @@ void FormImage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     if (!m_picture.isNull()) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(rect(), m_picture);
+        if (m_scaled.size() != size())
+            m_scaled = m_picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        painter.drawPixmap(0, 0, m_scaled);
     }
     if (m_border) {
         painter.setPen(QColor(160, 160, 160));
@@ -314,6 +344,13 @@ FormLabel* Form::Label(const QString& name) const { return qobject_cast<FormLabe
 FormImage* Form::Image(const QString& name) const { return qobject_cast<FormImage*>(Control(name)); }
 QLineEdit* Form::TextBox(const QString& name) const { return qobject_cast<QLineEdit*>(Control(name)); }
 QPushButton* Form::PushButton(const QString& name) const { return qobject_cast<QPushButton*>(Control(name)); }
+
+void Form::SetCaption(const QString& caption)
+{
+    setWindowTitle(caption);
+    if (caption.isEmpty() && windowHandle())
+        ClearNativeCaption(winId());
+}
 
 void Form::RepaintNow()
 {

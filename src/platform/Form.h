@@ -97,7 +97,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void SetPicture(const QPixmap& picture);
+
     QPixmap m_picture;
+    QPixmap m_scaled; // the picture at the box's size, made once
     bool m_border = false;
     bool m_pressed = false;
 };
@@ -113,6 +116,10 @@ public:
     QPushButton* PushButton(const QString& name) const;
     QWidget* Control(const QString& name) const;
     bool HasControl(const QString& name) const { return m_controls.contains(name); }
+
+    // Sets the window's caption; an empty caption stays empty in the window
+    // system too, instead of falling back to the program's name.
+    void SetCaption(const QString& caption);
 
     // Draws every pending change now, before the handler returns.
     void RepaintNow();

@@ -18,12 +18,13 @@ public:
             qWarning("No audio: %s. The game plays on in silence.", SDL_GetError());
             return;
         }
-        if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        if (Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 512) != 0) {
             qWarning("No audio device: %s. The game plays on in silence.", Mix_GetError());
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return;
         }
-        // 1,024 frames at 44.1 kHz: about 23 ms from click to sound.
+        // The cues' own format, so nothing is converted or held four times
+        // over; 512 frames at 22.05 kHz is about 23 ms from click to sound.
         Mix_AllocateChannels(1);
         m_open = true;
     }

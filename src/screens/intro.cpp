@@ -56,7 +56,7 @@ void intro::EmptyTitleScreen()
         Image(QString::fromLatin1(image))->ClearPicture();
     for (const char* label : { "Label1", "Label2", "Label3", "Label5", "Label6", "Label7" })
         Label(QString::fromLatin1(label))->hide();
-    setWindowTitle(QString());
+    SetCaption(QString());
 }
 
 void intro::StartNewGame()

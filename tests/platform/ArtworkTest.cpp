@@ -66,8 +66,8 @@ void ArtworkTest::EveryNamedFileIsThereAndReadable_data()
     for (const DesignPicture& picture : Artwork::DesignPictures())
         Picture(QLatin1String(picture.File), QSize(picture.Width, picture.Height));
 
-    // The found-square cues block the turn and a fight plays up to 19 rows
-    // of attack sounds in a row, so those must stay short.
+    // The found-square cues block the turn, and a fight plays up to 19 rows
+    // of two attack sounds in a row: 38 of them must stay under 10 s.
     const QSet<QString> blocking = { SoundCues::CommonFound, SoundCues::UncommonFound, SoundCues::RareFound,
         SoundCues::CastleFound };
     const QSet<QString> clicks = { SoundCues::SmallButton, SoundCues::BigButton };
@@ -76,7 +76,7 @@ void ArtworkTest::EveryNamedFileIsThereAndReadable_data()
         Wave(file, blocking.contains(file) ? 1.2 : clicks.contains(file) ? 0.25 : 0.0);
     }
     for (size_t i = 1; i < SoundCues::AttackSounds.size(); ++i)
-        Wave(QLatin1String(SoundCues::AttackSounds[i]), 0.5);
+        Wave(QLatin1String(SoundCues::AttackSounds[i]), 0.25);
 }
 
 void ArtworkTest::EveryNamedFileIsThereAndReadable()

@@ -4,21 +4,21 @@
 set -u
 game="$1"; wmclose="$2"
 
-exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
-read -r -t 10 display <&3 || { echo "Xvfb did not start"; exit 1; }
-xvfb=$(pgrep -n Xvfb)
-trap 'kill $xvfb 2>/dev/null' EXIT
+fifo=$(mktemp -u); mkfifo "$fifo"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" 2>/dev/null & xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -f "$fifo"' EXIT
+read -r -t 10 display <"$fifo" || { echo "Xvfb did not start"; exit 1; }
 export DISPLAY=":$display"
 unset QT_QPA_PLATFORM
 export SDL_AUDIODRIVER=dummy
 
 "$game" & pid=$!
 for _ in $(seq 1 100); do
-  xdotool search --name '^Varkoth$' >/dev/null 2>&1 && break
+  xdotool search --onlyvisible --name '^Varkoth$' >/dev/null 2>&1 && break
   kill -0 $pid 2>/dev/null || { echo "the game died before its window appeared"; exit 1; }
   sleep 0.1
 done
-xdotool search --name '^Varkoth$' >/dev/null 2>&1 || { echo "no window titled Varkoth"; kill $pid; exit 1; }
+xdotool search --onlyvisible --name '^Varkoth$' >/dev/null 2>&1 || { echo "no window titled Varkoth"; kill $pid; exit 1; }
 "$wmclose" Varkoth || { echo "could not close the window"; kill $pid; exit 1; }
 for _ in $(seq 1 100); do
   kill -0 $pid 2>/dev/null || break
