@@ -109,7 +109,10 @@ void Screens::ClosedByUser(Screen* screen)
         screen->deleteLater();
     }
     // The program ends once no window is left and no handler runs.
-    QTimer::singleShot(0, [this] { EndIfNoWindowLeft(); });
+    QTimer::singleShot(0, [self = std::weak_ptr<Screens*>(m_self)] {
+        if (const auto screens = self.lock())
+            (*screens)->EndIfNoWindowLeft();
+    });
 }
 
 bool Screens::AnyOpen() const

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 struct GameState;
 class Dice;
@@ -52,6 +53,10 @@ class Screens {
 public:
     using Factory = std::function<Screen*(GameContext&)>;
 
+    Screens() = default;
+    Screens(const Screens&) = delete;
+    Screens& operator=(const Screens&) = delete;
+
     void Register(ScreenId id, Factory factory);
 
     // Creates the screen from its design, runs its loading, then shows it
@@ -93,4 +98,6 @@ private:
     std::function<void()> m_ender;
     bool m_ended = false;
     bool m_showWindows = true;
+    // Lets a queued end-of-program check see that the manager is gone.
+    std::shared_ptr<Screens*> m_self = std::make_shared<Screens*>(this);
 };
