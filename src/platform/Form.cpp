@@ -1,6 +1,7 @@
 #include "platform/Form.h"
 
 #include "state/Artwork.h"
+#include "state/GameState.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -11,7 +12,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTextBoundaryFinder>
 #include <QValidator>
 
 #include <cmath>
@@ -61,15 +61,7 @@ public:
     GraphemeLimit(int limit, QObject* parent) : QValidator(parent), m_limit(limit) { }
     State validate(QString& input, int&) const override
     {
-        return CountGraphemes(input) <= m_limit ? Acceptable : Invalid;
-    }
-    static int CountGraphemes(const QString& text)
-    {
-        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-        int count = 0;
-        while (finder.toNextBoundary() != -1)
-            ++count;
-        return count;
+        return VisibleLength(input) <= m_limit ? Acceptable : Invalid;
     }
 
 private:

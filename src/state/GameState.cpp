@@ -1,5 +1,7 @@
 #include "state/GameState.h"
 
+#include <QTextBoundaryFinder>
+
 #include <limits>
 
 int32_t SaturatingAdd(int32_t a, int32_t b)
@@ -34,4 +36,13 @@ void ClearCreatureEntry(GameState& state, int k)
     state.CreatureName[k].clear();
     state.CreatureLowPts[k] = 0;
     state.CreatureHighPts[k] = 0;
+}
+
+int VisibleLength(const QString& text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int count = 0;
+    while (finder.toNextBoundary() != -1)
+        ++count;
+    return count;
 }

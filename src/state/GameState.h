@@ -81,5 +81,9 @@ int CountOccupiedSlots(const GameState& state);
 // Lowest free army slot, or 0 when all ten are occupied.
 int LowestFreeSlot(const GameState& state);
 
+// Characters of a text as a player sees them: a letter with its accents or
+// an emoji sequence counts once. The lord's name is limited by this count.
+int VisibleLength(const QString& text);
+
 // Clears creature entry k (1-9) to "", 0, 0.
 void ClearCreatureEntry(GameState& state, int k);

@@ -8,7 +8,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
-#include <QTextBoundaryFinder>
 
 #include <cmath>
 #include <limits>
@@ -199,17 +198,6 @@ struct Reader {
                 return;
     }
 };
-
-// The name as the player sees it: combining marks and emoji sequences count
-// once, as they did when it was typed.
-int VisibleLength(const QString& text)
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    int count = 0;
-    while (finder.toNextBoundary() != -1)
-        ++count;
-    return count;
-}
 
 // The rules that tie fields together; empty when the record keeps them all.
 QString RecordFault(const GameState& s)

@@ -7,14 +7,13 @@
 #include "screens/GameScreens.h"
 #include "state/GameState.h"
 #include "state/TerrainCatalogue.h"
+#include "support/GameFixture.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTextBoundaryFinder>
 
 #include <array>
 #include <deque>
@@ -45,30 +44,6 @@ bool IsBoardPage(ScreenId id)
 }
 
 int PageOf(ScreenId id) { return id == ScreenId::mainbrd1 ? 1 : id == ScreenId::mainbrd2 ? 2 : 3; }
-
-int CountGraphemes(const QString& text)
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    int count = 0;
-    while (finder.toNextBoundary() != -1)
-        ++count;
-    return count;
-}
-
-// Key by key, one grapheme per key, as a player typing any script would.
-void TypeInto(QWidget* widget, const QString& text)
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype from = 0;
-    while (finder.toNextBoundary() != -1) {
-        const QString key = text.mid(from, finder.position() - from);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, key);
-        QApplication::sendEvent(widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, key);
-        QApplication::sendEvent(widget, &release);
-        from = finder.position();
-    }
-}
 
 QString RandomName(std::mt19937_64& rng)
 {
@@ -253,7 +228,7 @@ void RandomPlay::PlayGame()
             violate(QStringLiteral("LastAttackSound %1 outside 0-11").arg(s.LastAttackSound));
         if (s.Treasury < 0)
             violate(QStringLiteral("Treasury %1 is negative").arg(s.Treasury));
-        if (CountGraphemes(s.LordName) > LordNameMaxLength)
+        if (VisibleLength(s.LordName) > LordNameMaxLength)
             violate(QStringLiteral("LordName \"%1\" is longer than 20").arg(s.LordName));
 
         int explored = 0;
@@ -405,7 +380,7 @@ void RandomPlay::PlayGame()
             Click(action.control);
             break;
         case ActionKind::Type:
-            TypeInto(action.control, RandomName(m_choice));
+            GameFixture::Type(action.control, RandomName(m_choice));
             break;
         case ActionKind::Enter:
             QTest::keyClick(action.control, Qt::Key_Return);
