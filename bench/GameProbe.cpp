@@ -137,7 +137,7 @@ int main(int argc, char** argv)
     app.setQuitOnLastWindowClosed(false);
     if (!Bench::EnterGameFolder())
         qWarning("Game folder not found; using the current folder.");
-    FormLook::InstallFontSubstitutes();
+    FormLook::InstallFonts();
 
     GameState state;
     ClockDice dice;

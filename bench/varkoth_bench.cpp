@@ -320,7 +320,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the game folder beside %s is missing: build the bench preset first\n", qPrintable(app.applicationDirPath()));
         return 1;
     }
-    FormLook::InstallFontSubstitutes();
+    FormLook::InstallFonts();
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -27,7 +27,7 @@ int main(int argc, char** argv)
     // The screen manager decides when the game ends.
     app.setQuitOnLastWindowClosed(false);
     EnterGameFolder();
-    FormLook::InstallFontSubstitutes();
+    FormLook::InstallFonts();
 
     GameState state;
     ClockDice dice;

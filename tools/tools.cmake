@@ -22,5 +22,19 @@ add_custom_command(
   DEPENDS varkoth_artgen
   COMMENT "Painting the game's pictures and sounds"
   VERBATIM)
-add_custom_target(varkoth_data ALL DEPENDS "${VARKOTH_ART_STAMP}")
+# Wine's Tahoma and MS Sans Serif keep the designs' metrics, but Debian puts
+# them where fontconfig does not look: the game folder carries a copy.
+set(VARKOTH_WINE_FONTS tahoma.ttf ms_sans_serif.ttf)
+find_path(VARKOTH_WINE_FONT_DIR tahoma.ttf PATHS /usr/share/wine/fonts NO_DEFAULT_PATH REQUIRED)
+set(VARKOTH_FONT_FILES)
+foreach(font IN LISTS VARKOTH_WINE_FONTS)
+  add_custom_command(
+    OUTPUT "${VARKOTH_DATA_DIR}/fonts/${font}"
+    COMMAND ${CMAKE_COMMAND} -E copy "${VARKOTH_WINE_FONT_DIR}/${font}" "${VARKOTH_DATA_DIR}/fonts/${font}"
+    DEPENDS "${VARKOTH_WINE_FONT_DIR}/${font}"
+    VERBATIM)
+  list(APPEND VARKOTH_FONT_FILES "${VARKOTH_DATA_DIR}/fonts/${font}")
+endforeach()
+
+add_custom_target(varkoth_data ALL DEPENDS "${VARKOTH_ART_STAMP}" ${VARKOTH_FONT_FILES})
 add_dependencies(varkoth varkoth_data)

@@ -3,7 +3,10 @@
 #include "state/Artwork.h"
 #include "state/GameState.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFont>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <qguiapplication_platform.h>
 #include <QFrame>
@@ -12,36 +15,56 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 #include <QValidator>
 
+#include <chrono>
 #include <cmath>
+#include <optional>
+#include <thread>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 namespace {
 
+// Below this a shrunk name would no longer be readable.
+constexpr int MinimumShrunkPixels = 6;
+
 QRect PixelRect(const ControlDesign& d)
 {
     return QRect(Px(d.left), Px(d.top), Px(d.width), Px(d.height));
 }
 
+// Faces the game carries whose bold is drawn by emboldening the regular
+// face, spaced out to the advances of the design's bold face.
+QHash<QString, double>& EmboldenedFaces()
+{
+    static QHash<QString, double> faces;
+    return faces;
+}
+
 QFont DesignFont(const ControlDesign& d)
 {
-    QFont font(QString::fromLatin1(d.font));
+    const QString family = QString::fromLatin1(d.font);
+    QFont font(family);
     // Twips are laid out at 96 dots per inch; size the text to match.
     font.setPixelSize(std::max(1, int(std::lround(d.points * 96.0 / 72.0))));
     font.setWeight(QFont::Weight(std::clamp(d.weight, 100, 900)));
+    const auto emboldened = EmboldenedFaces().constFind(family);
+    if (emboldened != EmboldenedFaces().cend() && d.weight >= QFont::DemiBold)
+        font.setLetterSpacing(QFont::PercentageSpacing, *emboldened);
     return font;
 }
 
 void ApplyColours(QWidget* widget, const ControlDesign& d)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Active, QPalette::WindowText, d.fore.Color());
-    palette.setColor(QPalette::Inactive, QPalette::WindowText, d.fore.Color());
+    const QColor fore = d.buttonTextFore ? QGuiApplication::palette().color(QPalette::Active, QPalette::ButtonText) : d.fore.Color();
+    palette.setColor(QPalette::Active, QPalette::WindowText, fore);
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, fore);
     palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
-    palette.setColor(QPalette::Text, d.fore.Color());
+    palette.setColor(QPalette::Text, fore);
     palette.setColor(QPalette::ButtonText, Qt::black);
     if (d.back) {
         palette.setColor(QPalette::Window, d.back->Color());
@@ -125,14 +148,94 @@ void SetSword(QWidget* widget, bool sword)
 
 }
 
-// The toolkit shows the program's name for an empty caption on X11, so the
-// caption properties are emptied there by hand.
-static void ClearNativeCaption(WId window)
+
+namespace {
+Display* X11Display()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
+        return nullptr;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    Display* display = x11 ? x11->display() : nullptr;
+    return x11 ? x11->display() : nullptr;
+}
+
+bool WindowManagerSupports(Display* display, Atom feature)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* data = nullptr;
+    const Atom supported = XInternAtom(display, "_NET_SUPPORTED", False);
+    if (XGetWindowProperty(display, DefaultRootWindow(display), supported, 0, 4096, False, XA_ATOM, &type, &format,
+            &count, &left, &data) != Success || !data)
+        return false;
+    bool found = false;
+    if (type == XA_ATOM && format == 32)
+        for (unsigned long i = 0; i < count && !found; ++i)
+            found = reinterpret_cast<const Atom*>(data)[i] == feature;
+    XFree(data);
+    return found;
+}
+
+std::optional<QMargins> FrameExtentsOf(Display* display, Window window, Atom extents)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, extents, 0, 4, False, XA_CARDINAL, &type, &format, &count, &left, &data) != Success
+        || !data)
+        return std::nullopt;
+    std::optional<QMargins> margins;
+    if (type == XA_CARDINAL && format == 32 && count == 4) {
+        const auto* v = reinterpret_cast<const long*>(data);
+        margins = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
+    }
+    XFree(data);
+    return margins;
+}
+
+// The window manager's frame around a game window: its title bar and
+// borders. Asked once, before the first window is shown, so that every
+// window can be given exactly the size a maximized one has; all game
+// windows carry the same frame.
+QMargins WindowFrame(QWidget* window)
+{
+    static std::optional<QMargins> frame;
+    if (frame)
+        return *frame;
+    frame = QMargins();
+    Display* display = X11Display();
+    if (!display)
+        return *frame;
+    const Atom request = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+    const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+    if (!WindowManagerSupports(display, request))
+        return *frame;
+    const Window id = Window(window->winId());
+    XEvent event {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = id;
+    event.xclient.message_type = request;
+    event.xclient.format = 32;
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    // The window manager answers at once; a silent one costs a tenth of a
+    // second, once.
+    for (int wait = 0; wait < 50; ++wait) {
+        XSync(display, False);
+        if (const std::optional<QMargins> answer = FrameExtentsOf(display, id, extents)) {
+            frame = *answer;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return *frame;
+}
+
+// The toolkit shows the program's name for an empty caption on X11, so the
+// caption properties are emptied there by hand.
+void ClearNativeCaption(WId window)
+{
+    Display* display = X11Display();
     if (!display)
         return;
     const unsigned char empty[] = "";
@@ -140,6 +243,7 @@ static void ClearNativeCaption(WId window)
     XChangeProperty(display, Window(window), XA_WM_NAME, XA_STRING, 8, PropModeReplace, empty, 0);
     XChangeProperty(display, Window(window), XInternAtom(display, "_NET_WM_NAME", False), utf8, 8, PropModeReplace, empty, 0);
     XFlush(display);
+}
 }
 
 QPixmap LoadPicture(const QString& file)
@@ -157,7 +261,35 @@ QPixmap LoadPicture(const QString& file)
 FormLabel::FormLabel(QWidget* parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
-    setWordWrap(true);
+}
+
+void FormLabel::SetDesignFont(const QFont& font)
+{
+    m_designFont = font;
+    setFont(font);
+}
+
+bool FormLabel::TextFits() const
+{
+    const QRect box = contentsRect();
+    const QFontMetrics metrics(font());
+    if (wordWrap()) {
+        const QRect needed = metrics.boundingRect(box, int(alignment()) | Qt::TextWordWrap, text());
+        return needed.width() <= box.width() && needed.height() <= box.height();
+    }
+    return metrics.horizontalAdvance(text()) <= box.width() && metrics.height() <= box.height();
+}
+
+void FormLabel::SetTextShrunkToFit(const QString& text)
+{
+    QFont font = m_designFont;
+    setFont(font);
+    setText(text);
+    // Step down a pixel at a time; names are short, so this ends quickly.
+    for (int pixels = font.pixelSize() - 1; pixels >= MinimumShrunkPixels && !TextFits(); --pixels) {
+        font.setPixelSize(pixels);
+        setFont(font);
+    }
 }
 
 void FormLabel::mousePressEvent(QMouseEvent* event)
@@ -220,7 +352,8 @@ void FormImage::paintEvent(QPaintEvent*)
             m_scaled = m_picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         painter.drawPixmap(0, 0, m_scaled);
     }
-    if (m_border) {
+    // The border frames the picture: an emptied box shows nothing at all.
+    if (m_border && !m_picture.isNull()) {
         painter.setPen(QColor(160, 160, 160));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
@@ -269,12 +402,18 @@ QWidget* Form::Create(const ControlDesign& d)
     switch (d.kind) {
     case ControlKind::Label: {
         auto* label = new FormLabel(this);
-        label->setText(QString::fromUtf8(d.caption));
         label->setAlignment(d.align);
+        label->setWordWrap(d.wrap);
+        label->setGeometry(PixelRect(d));
+        label->SetDesignFont(DesignFont(d));
         if (d.border) {
             label->setFrameStyle(QFrame::Box | QFrame::Plain);
             label->setLineWidth(1);
         }
+        if (d.shrink)
+            label->SetTextShrunkToFit(QString::fromUtf8(d.caption));
+        else
+            label->setText(QString::fromUtf8(d.caption));
         widget = label;
         break;
     }
@@ -313,7 +452,7 @@ QWidget* Form::Create(const ControlDesign& d)
         widget->setGeometry(PixelRect(d));
     if (d.kind == ControlKind::Label || d.kind == ControlKind::TextBox)
         ApplyColours(widget, d);
-    if (d.kind == ControlKind::Label || d.kind == ControlKind::TextBox || d.kind == ControlKind::PushButton)
+    if (d.kind == ControlKind::TextBox || d.kind == ControlKind::PushButton)
         widget->setFont(DesignFont(d));
     widget->setEnabled(d.enabled);
     widget->setVisible(d.visible);
@@ -344,10 +483,31 @@ void Form::SetCaption(const QString& caption)
         ClearNativeCaption(winId());
 }
 
+void Form::ShowMaximized()
+{
+    // A fixed size is what keeps the window manager from offering to resize
+    // or restore the window: the size of the maximized window itself.
+    // The frame is asked for once the window is fixed, since a resizable
+    // window gets handles a fixed one has not.
+    const QSize area = screen()->availableGeometry().size();
+    setFixedSize(area);
+    setFixedSize(area.shrunkBy(WindowFrame(this)).expandedTo(QSize(1, 1)));
+    showMaximized();
+}
+
 void Form::RepaintNow()
 {
-    if (isVisible())
-        repaint();
+    if (!isVisible())
+        return;
+    for (QObject* child : children())
+        QCoreApplication::sendPostedEvents(child, QEvent::UpdateLater);
+    QCoreApplication::sendPostedEvents(this, QEvent::UpdateLater);
+    repaint();
+    // The frame waits in the connection's buffer until the event loop runs
+    // again, which a synchronous sound holds off: send it and wait until the
+    // server has drawn it.
+    if (Display* display = X11Display())
+        XSync(display, False);
 }
 
 void Form::paintEvent(QPaintEvent* event)
@@ -382,23 +542,52 @@ QIcon GameIcon(const char* file)
     return *it;
 }
 
-void InstallFontSubstitutes()
+void InstallFonts(const QString& folder)
 {
+    // Faces that keep the designs' metrics but that fontconfig does not see.
+    // The bold Tahoma at hand is the regular outline spaced wider, so it
+    // would look regular: its bold is the regular face emboldened instead,
+    // spaced to the same advances.
+    const struct {
+        const char* file;
+        const char* family;
+        double boldSpacing; // percent; 0: bold as the face gives it
+    } carried[] = {
+        { "tahoma.ttf", "Tahoma", 113.4 },
+        { "ms_sans_serif.ttf", "MS Sans Serif", 0 },
+    };
+    const QDir fonts(folder);
+    for (const auto& face : carried) {
+        const QString file = fonts.filePath(QString::fromLatin1(face.file));
+        if (QFontDatabase::addApplicationFont(file) < 0) {
+            qWarning("Font \"%s\" is missing or unreadable; a wider face stands in.", qPrintable(file));
+            continue;
+        }
+        if (face.boldSpacing > 0)
+            EmboldenedFaces().insert(QString::fromLatin1(face.family), face.boldSpacing);
+    }
+
+    // Each design face, then the faces to try in its place, nearest first.
     const struct {
         const char* family;
-        const char* substitute;
+        std::initializer_list<const char*> substitutes;
     } substitutes[] = {
-        { "Tahoma", "DejaVu Sans" },
-        { "Century Gothic", "DejaVu Sans" },
-        { "Times New Roman", "Liberation Serif" },
-        { "Georgia", "DejaVu Serif" },
-        { "Book Antiqua", "Liberation Serif" },
-        { "MS Sans Serif", "Liberation Sans" },
-        { "Lucida Bright", "DejaVu Serif" },
-        { "Arial", "Liberation Sans" },
-        { "News Gothic MT", "DejaVu Sans" },
+        { "Tahoma", { "DejaVu Sans" } },
+        { "MS Sans Serif", { "Liberation Sans", "DejaVu Sans" } },
+        { "Century Gothic", { "URW Gothic", "DejaVu Sans" } },
+        { "Times New Roman", { "Liberation Serif", "DejaVu Serif" } },
+        { "Arial", { "Liberation Sans", "DejaVu Sans" } },
+        { "Book Antiqua", { "P052", "Liberation Serif", "DejaVu Serif" } },
+        { "Georgia", { "DejaVu Serif" } },
+        { "Lucida Bright", { "DejaVu Serif" } },
+        { "News Gothic MT", { "Liberation Sans", "DejaVu Sans" } },
     };
-    for (const auto& s : substitutes)
-        QFont::insertSubstitution(QString::fromLatin1(s.family), QString::fromLatin1(s.substitute));
+    for (const auto& s : substitutes) {
+        QStringList list;
+        for (const char* face : s.substitutes)
+            list << QString::fromLatin1(face);
+        QFont::insertSubstitutions(QString::fromLatin1(s.family), list);
+    }
 }
 }
+

@@ -39,6 +39,7 @@ struct ControlDesign {
     const char* caption = ""; // label, text box or button text
     const char* picture = ""; // image: bare file name; "" shows nothing
     Rgb fore = Colors::White; // text colour; outline or line colour
+    bool buttonTextFore = false; // text in the system's button-text colour instead
     std::optional<Rgb> back = std::nullopt; // nullopt: transparent
     bool border = false;
     const char* font = "Tahoma";
@@ -49,6 +50,8 @@ struct ControlDesign {
     bool enabled = true;
     int maxLength = 0; // text box: characters as a player sees them; 0 = no limit
     Qt::Alignment align = Qt::AlignCenter;
+    bool wrap = false; // label: text wraps at word boundaries; otherwise one line
+    bool shrink = false; // label: text too long for the box is set smaller, never cut
 };
 
 struct FormDesign {
@@ -64,6 +67,13 @@ class FormLabel : public QLabel {
     Q_OBJECT
 public:
     explicit FormLabel(QWidget* parent);
+    void SetDesignFont(const QFont& font);
+    // Shows the text whole, in a smaller size of the design font when the
+    // design size would not fit the box.
+    void SetTextShrunkToFit(const QString& text);
+    // Whether the text, set in the label's font, fits its box: within the
+    // width on one line, or within the height once wrapped.
+    bool TextFits() const;
 Q_SIGNALS:
     void clicked();
 
@@ -74,6 +84,7 @@ protected:
 
 private:
     bool m_pressed = false;
+    QFont m_designFont;
 };
 
 // An image box: stretches its picture to the box, takes clicks while enabled.
@@ -121,7 +132,11 @@ public:
     // system too, instead of falling back to the program's name.
     void SetCaption(const QString& caption);
 
-    // Draws every pending change now, before the handler returns.
+    // Shows the window maximized, in front, at a size the player cannot
+    // change.
+    void ShowMaximized();
+    // Draws every pending change now and waits until it is on the screen,
+    // before the handler goes on.
     void RepaintNow();
     QSize DesignSize() const { return m_designSize; }
 
@@ -140,8 +155,9 @@ private:
 namespace FormLook {
 const QCursor& SwordCursor();
 QIcon GameIcon(const char* file = nullptr);
-// Maps the fonts the screens name onto the fonts at hand; call once.
-void InstallFontSubstitutes();
+// Registers the font files of the given folder and maps the fonts the
+// screens name onto the faces at hand; call once, before any screen opens.
+void InstallFonts(const QString& folder = QStringLiteral("fonts"));
 }
 
 // Loads a picture by bare file name from the working directory. A missing or

@@ -49,7 +49,7 @@ Screen* Screens::Open(ScreenId id)
     if (m_ended || slot != screen)
         return slot;
     if (m_showWindows) {
-        screen->showMaximized();
+        screen->ShowMaximized();
         screen->raise();
         screen->activateWindow();
     }

@@ -20,6 +20,12 @@ constexpr ControlDesign PointsLabel { .kind = ControlKind::Label, .width = 2175,
     .border = true, .font = "Tahoma", .points = 9.75, .weight = 700 };
 constexpr ControlDesign CostLabel { .kind = ControlKind::Label, .width = 2175, .height = 375, .fore = Colors::Black,
     .back = Colors::Yellow, .border = true, .font = "Tahoma", .points = 9.75, .weight = 700 };
+// Offers 2 and 3 take the system's button-text colour where offer 1 is black.
+constexpr ControlDesign SystemCostLabel = [] {
+    ControlDesign design = CostLabel;
+    design.buttonTextFore = true;
+    return design;
+}();
 constexpr ControlDesign OfferPicture { .kind = ControlKind::Image, .width = 1455, .height = 1335, .border = true,
     .sword = true };
 
@@ -39,8 +45,8 @@ constexpr ControlDesign Controls[] = {
       .picture = Artwork::ButtonPlate },
     { .name = "Label11", .kind = ControlKind::Label, .left = 6000, .top = 6720, .width = 3735, .height = 375,
       .back = Brown, .border = true, .font = "Times New Roman", .points = 12, .weight = 700 },
-    At(CostLabel, "Label10", 9240, 5880),
-    At(CostLabel, "Label9", 6840, 5880),
+    At(SystemCostLabel, "Label10", 9240, 5880),
+    At(SystemCostLabel, "Label9", 6840, 5880),
     At(CostLabel, "Label8", 4440, 5880),
     At(PointsLabel, "Label7", 9240, 5400),
     At(PointsLabel, "Label6", 6840, 5400),

@@ -30,7 +30,8 @@ constexpr ControlDesign Controls[] = {
     { .name = "Image5", .kind = ControlKind::Image, .left = 6840, .top = 7560, .width = 3255, .height = 735,
       .picture = Artwork::ButtonPlate },
     { .name = "Label4", .left = 5400, .top = 360, .width = 6015, .height = 495, .caption = "Lord Halvengard's Camp",
-      .back = Blue, .border = true, .font = "Times New Roman", .points = 15.75, .weight = 700 },
+      .back = Blue, .border = true, .font = "Times New Roman", .points = 15.75, .weight = 700,
+      .shrink = true },
     { .name = "Line1", .kind = ControlKind::Line, .left = 4680, .top = 960, .width = 12120, .height = 960,
       .fore = Colors::Yellow },
     { .name = "Label1", .left = 7560, .top = 1200, .width = 1695, .height = 375, .caption = "Your Army:",
@@ -64,7 +65,7 @@ QString camp::ArmyLineLabel(int slot)
 void camp::LoadCamp()
 {
     GameState& state = m_game.state;
-    Label(QStringLiteral("Label4"))->setText(QStringLiteral("Lord ") + state.LordName + QStringLiteral("'s Camp"));
+    Label(QStringLiteral("Label4"))->SetTextShrunkToFit(QStringLiteral("Lord ") + state.LordName + QStringLiteral("'s Camp"));
     state.CampVisitedThisTurn = 1;
     for (int slot = 1; slot <= ArmySlotCount; ++slot) {
         FormLabel* line = Label(ArmyLineLabel(slot));

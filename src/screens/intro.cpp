@@ -20,7 +20,7 @@ constexpr ControlDesign Controls[] = {
     { .name = "Image4", .kind = ControlKind::Image, .left = 6240, .top = 5880, .width = 5100, .height = 585,
       .picture = Artwork::CreditPlate },
     { .name = "Label7", .left = 6000, .top = 5220, .width = 5505, .height = 615, .fore = Colors::Yellow,
-      .font = "Tahoma", .points = 9, .weight = 700, .visible = false },
+      .font = "Tahoma", .points = 9, .weight = 700, .visible = false, .wrap = true },
     { .name = "Label1", .left = 6240, .top = 4320, .width = 5055, .height = 495, .caption = "Load a Saved Game",
       .font = "Times New Roman", .points = 21.75, .weight = 700, .sword = true },
     { .name = "Image3", .kind = ControlKind::Image, .left = 6000, .top = 3960, .width = 5505, .height = 1185,

@@ -2,6 +2,8 @@
 # game loaded again and a combat fought to its end.
 add_executable(varkoth_regions tests/e2e/regions.cpp)
 target_link_libraries(varkoth_regions PRIVATE X11::X11)
+add_executable(varkoth_frames tests/e2e/frames.cpp)
+target_link_libraries(varkoth_frames PRIVATE X11::X11)
 add_test(NAME EndToEndTest
   COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/play.sh $<TARGET_FILE:varkoth> $<TARGET_FILE:varkoth_wmclose>
           $<TARGET_FILE:varkoth_regions> ${VARKOTH_DATA_DIR})

@@ -62,6 +62,13 @@ private Q_SLOTS:
         for (const char* label : { "Label1", "Label2", "Label3", "Label5", "Label6" })
             QVERIFY(title->Label(QString::fromLatin1(label))->isHidden());
         QCOMPARE(title->windowTitle(), QString());
+        // Black from edge to edge: not even a picture's frame is left.
+        const QImage shown = title->grab().toImage();
+        int lit = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                lit += qGray(shown.pixel(x, y)) != 0;
+        QCOMPARE(lit, 0);
         QCOMPARE(f.screens.Find(ScreenId::intro), title);
         auto* names = f.screens.Find<entnam>(ScreenId::entnam);
         QVERIFY(names);

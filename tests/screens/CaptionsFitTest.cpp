@@ -1,0 +1,312 @@
+// Every text a label can show, set in the label's own font, fits its box: on
+// one line within the width, or for a wrapping label within the height. A
+// face wider than the one the screens were drawn for cuts captions in half,
+// so this runs with the game's own fonts registered.
+#include "board/BoardPage.h"
+#include "combat/CombatRules.h"
+#include "combat/EnemyRows.h"
+#include "combat/EnemyTiers.h"
+#include "platform/Dice.h"
+#include "screens/Kingdom.h"
+#include "screens/camp.h"
+#include "state/CreatureTable.h"
+#include "state/TerrainCatalogue.h"
+#include "support/GameFixture.h"
+
+#include <QFontInfo>
+
+#include <functional>
+
+namespace {
+
+enum class Setting { Plain, ShrunkToFit };
+
+// One row: labels of one screen and the texts any of them can show. No texts:
+// the labels' own captions as the screen opened with them.
+struct Shown {
+    const char* what;
+    ScreenId screen;
+    std::function<QStringList()> labels;
+    std::function<QStringList()> texts;
+    Setting setting = Setting::Plain;
+};
+
+QStringList Numbered(const char* pattern, std::initializer_list<int> numbers)
+{
+    QStringList names;
+    for (int n : numbers)
+        names << QString::fromLatin1(pattern).arg(n);
+    return names;
+}
+
+QStringList SquareNameLabels()
+{
+    QStringList names;
+    for (int p = 1; p <= 20; ++p)
+        names << QStringLiteral("Label%1").arg(2 * p - 1);
+    return names;
+}
+
+QStringList CreatureNames()
+{
+    QStringList names;
+    for (const CreatureRow& row : CreatureTable::Rows())
+        names << QString::fromLatin1(row.Name);
+    return names;
+}
+
+QStringList EnemyNames()
+{
+    QStringList names;
+    for (int row = 1; row <= CreatureEntryCount; ++row)
+        for (int i = 1; i <= EnemyTiers::TierSize(EnemyTiers::TierOfRow(row)); ++i)
+            names << QString::fromLatin1(EnemyTiers::EntryForRow(row, i).Name);
+    names.removeDuplicates();
+    return names;
+}
+
+QStringList GoldCaptions(const char* prefix)
+{
+    QStringList texts;
+    for (int gold : { 0, 9999, 99999, 999999 })
+        texts << QString::fromLatin1(prefix) + QString::number(gold);
+    return texts;
+}
+
+// Names of twenty characters as wide as a player can type them.
+QStringList WideNames()
+{
+    QStringList names;
+    for (const QString& letter : { QStringLiteral("W"), QStringLiteral("\u0429"), QStringLiteral("\u9F8D"),
+             QStringLiteral("\U0001F409"), QStringLiteral("\uFF37") })
+        names << letter.repeated(LordNameMaxLength);
+    names << QStringLiteral("Aldric of Vaskor");
+    return names;
+}
+
+// A game under way: every square explored, a full army, a fight fought, so
+// every screen's loading has something to show.
+void Ready(GameState& state, Dice& dice)
+{
+    GenerateKingdom(state, dice, QStringLiteral("Aldric of Vaskor"));
+    for (int square = 1; square <= SquareCount; ++square)
+        state.SquareOwned[square] = 1;
+    for (int slot = 1; slot <= ArmySlotCount; ++slot) {
+        const CreatureRow& row = CreatureTable::Row(slot * 9);
+        state.ArmyUnitName[slot] = QString::fromLatin1(row.Name);
+        state.ArmyUnitLowPts[slot] = row.LowPts;
+        state.ArmyUnitHighPts[slot] = row.HighPts;
+    }
+    state.ArmySize = ArmySlotCount;
+    state.ArmyTotal = 60;
+    state.EnemyTotal = 20;
+}
+
+const Shown Table[] = {
+    // The design captions and what each screen's loading sets, on every screen.
+    { "intro as designed", ScreenId::intro, {}, {} },
+    { "entnam as designed", ScreenId::entnam, {}, {} },
+    { "mainbrd1 as loaded", ScreenId::mainbrd1, {}, {} },
+    { "mainbrd2 as loaded", ScreenId::mainbrd2, {}, {} },
+    { "mainbrd3 as loaded", ScreenId::mainbrd3, {}, {} },
+    { "camp as loaded", ScreenId::camp, {}, {} },
+    { "recru as loaded", ScreenId::recru, {}, {} },
+    { "combt as loaded", ScreenId::combt, {}, {} },
+    { "cascom as loaded", ScreenId::cascom, {}, {} },
+    { "comdisp as loaded", ScreenId::comdisp, {}, {} },
+    { "comres as loaded", ScreenId::comres, {}, {} },
+    { "vict as designed", ScreenId::vict, {}, {} },
+    { "pded as designed", ScreenId::pded, {}, {} },
+
+    // The board: terrain names and yields in every cell, the square numbers,
+    // the gold lines.
+    { "square names", ScreenId::mainbrd1, SquareNameLabels,
+      [] {
+          QStringList texts;
+          for (const TerrainRow& row : TerrainCatalogue::Rows())
+              texts << QString::fromLatin1(row.ShownName);
+          for (int square = 1; square <= SquareCount; ++square)
+              texts << QString::number(square);
+          return texts;
+      } },
+    { "square yields", ScreenId::mainbrd1,
+      [] {
+          QStringList names;
+          for (int p = 1; p <= 20; ++p)
+              names << QStringLiteral("Label%1").arg(2 * p);
+          return names;
+      },
+      [] {
+          QStringList texts;
+          for (const TerrainRow& row : TerrainCatalogue::Rows())
+              for (int position : { 1, 2 })
+                  if (const char* yield = TerrainCatalogue::YieldCaptionAt(row, position))
+                      texts << QString::fromLatin1(yield);
+          texts.removeDuplicates();
+          return texts;
+      } },
+    { "gold collected", ScreenId::mainbrd1, [] { return QStringList { "Label45" }; },
+      [] { return GoldCaptions("Gold Collected this turn: "); } },
+    { "gold in the treasury", ScreenId::mainbrd1, [] { return QStringList { "Label46" }; },
+      [] { return GoldCaptions("Gold in Treasury: "); } },
+
+    // Recruiting: any creature in any offer.
+    { "offer names", ScreenId::recru, [] { return Numbered("Label%1", { 1, 2, 3 }); }, CreatureNames },
+    { "offer points", ScreenId::recru, [] { return Numbered("Label%1", { 5, 6, 7 }); },
+      [] {
+          QStringList texts;
+          for (const CreatureRow& row : CreatureTable::Rows())
+              texts << QStringLiteral("Combat Pts: %1-%2").arg(row.LowPts).arg(row.HighPts);
+          return texts;
+      } },
+    { "offer costs", ScreenId::recru, [] { return Numbered("Label%1", { 8, 9, 10 }); },
+      [] {
+          QStringList texts { QStringLiteral("Free") };
+          for (const CreatureRow& row : CreatureTable::Rows())
+              texts << QStringLiteral("Gold Cost: %1").arg(row.GoldCost);
+          return texts;
+      } },
+    { "recruiting treasury", ScreenId::recru, [] { return QStringList { "Label11" }; },
+      [] { return GoldCaptions("Gold in Treasury: "); } },
+    { "recruiting notes", ScreenId::recru, [] { return QStringList { "Label4" }; },
+      [] {
+          return QStringList { "Click on the creature you wish to recruit into your army.",
+              "Your army is full: no creature can be recruited.", "Your treasury cannot pay for any creature." };
+      } },
+
+    // The camp: the lord's name in the title, any creature in any slot.
+    { "camp title", ScreenId::camp, [] { return QStringList { "Label4" }; },
+      [] {
+          QStringList texts;
+          for (const QString& name : WideNames())
+              texts << QStringLiteral("Lord ") + name + QStringLiteral("'s Camp");
+          return texts;
+      },
+      Setting::ShrunkToFit },
+    { "camp army lines", ScreenId::camp, [] { return QStringList(camp::ArmyLineLabel(1)); },
+      [] {
+          QStringList texts;
+          for (const CreatureRow& row : CreatureTable::Rows())
+              texts << QStringLiteral("%1 - Combat Pts: %2-%3").arg(QLatin1String(row.Name)).arg(row.LowPts).arg(row.HighPts);
+          return texts;
+      } },
+
+    // Combat: any enemy in any presentation row; every row, bonus, total and
+    // button caption of a fight.
+    { "presented enemies", ScreenId::combt,
+      [] {
+          QStringList names;
+          for (int row = 1; row <= CreatureEntryCount; ++row)
+              names << QString::fromLatin1(PresentationRowLabels[size_t(row)]);
+          return names;
+      },
+      EnemyNames },
+    { "fight rows", ScreenId::comdisp,
+      [] { return Numbered("Label%1", { 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 17, 18, 19, 20, 21, 22, 23, 27, 28 }); },
+      [] {
+          QStringList texts;
+          for (const QString& name : CreatureNames() + EnemyNames())
+              texts << RowCaption(name, 40);
+          return texts;
+      } },
+    { "fight bonuses", ScreenId::comdisp, [] { return Numbered("Label%1", { 15, 25 }); },
+      [] { return QStringList { "Special Bonus: + 50", "Lady Luck! + 5 Bonus" }; } },
+    { "fight totals", ScreenId::comdisp, [] { return Numbered("Label%1", { 12, 24 }); },
+      [] { return QStringList { TotalCaption(452), TotalCaption(-32768) }; } },
+    { "fight button", ScreenId::comdisp, [] { return QStringList { "Label13" }; },
+      [] { return QStringList { "Click to engage enemy!", "Stalemate! Fight again!.", "Click to end combat." }; } },
+    { "casualties", ScreenId::comres, [] { return Numbered("Label%1", { 4, 5, 6, 7, 8, 9, 10, 11, 12, 13 }); },
+      CreatureNames },
+    { "casualty heading", ScreenId::comres, [] { return QStringList { "Label1" }; },
+      [] { return QStringList { "Casualties:", "No casualties reported." }; } },
+};
+
+}
+
+class CaptionsFitTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { FormLook::InstallFonts(); }
+
+    void everyTextFitsItsLabel_data()
+    {
+        QTest::addColumn<int>("row");
+        for (size_t i = 0; i < std::size(Table); ++i)
+            QTest::newRow(Table[i].what) << int(i);
+    }
+    void everyTextFitsItsLabel()
+    {
+        QFETCH(int, row);
+        const Shown& shown = Table[row];
+        GameFixture f;
+        ClockDice clock;
+        f.dice.SetFallback(&clock);
+        Ready(f.state, clock);
+        Screen* screen = f.screens.Open(shown.screen);
+        QVERIFY(screen);
+
+        QStringList labels = shown.labels ? shown.labels() : QStringList();
+        if (labels.isEmpty())
+            for (const FormLabel* label : screen->findChildren<FormLabel*>())
+                labels << label->objectName();
+        const QStringList texts = shown.texts ? shown.texts() : QStringList();
+        QVERIFY(!labels.isEmpty());
+
+        QStringList cut;
+        for (const QString& name : labels) {
+            FormLabel* label = screen->Label(name);
+            QVERIFY2(label, qPrintable(name));
+            const auto check = [&] {
+                if (!label->TextFits())
+                    cut << QStringLiteral("%1 \"%2\" in %3 %4px: needs %5 px in %6 x %7")
+                               .arg(name, label->text(), QFontInfo(label->font()).family())
+                               .arg(label->font().pixelSize())
+                               .arg(label->wordWrap() ? QFontMetrics(label->font())
+                                                            .boundingRect(label->contentsRect(), Qt::TextWordWrap, label->text())
+                                                            .height()
+                                                      : QFontMetrics(label->font()).horizontalAdvance(label->text()))
+                               .arg(label->contentsRect().width())
+                               .arg(label->contentsRect().height());
+            };
+            if (texts.isEmpty()) {
+                check();
+                continue;
+            }
+            for (const QString& text : texts) {
+                if (shown.setting == Setting::ShrunkToFit)
+                    label->SetTextShrunkToFit(text);
+                else
+                    label->setText(text);
+                check();
+            }
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("\n") + cut.join(QLatin1Char('\n'))));
+    }
+
+    // The captions are measured in the faces the designs were drawn for, not
+    // in a wider face standing in for them.
+    void theDesignFacesAreAtHand_data()
+    {
+        QTest::addColumn<QString>("design");
+        QTest::addColumn<QString>("face");
+        QTest::newRow("Tahoma") << "Tahoma" << "Tahoma";
+        QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "MS Sans Serif";
+        QTest::newRow("Century Gothic") << "Century Gothic" << "URW Gothic";
+        QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
+        QTest::newRow("Arial") << "Arial" << "Liberation Sans";
+        QTest::newRow("Book Antiqua") << "Book Antiqua" << "P052";
+        QTest::newRow("Georgia") << "Georgia" << "DejaVu Serif";
+        QTest::newRow("Lucida Bright") << "Lucida Bright" << "DejaVu Serif";
+        QTest::newRow("News Gothic MT") << "News Gothic MT" << "Liberation Sans";
+    }
+    void theDesignFacesAreAtHand()
+    {
+        QFETCH(QString, design);
+        // The family, without the foundry fontconfig adds when two provide it.
+        QTEST(QFontInfo(QFont(design)).family().section(QStringLiteral(" ["), 0, 0), "face");
+    }
+
+};
+
+QTEST_MAIN(CaptionsFitTest)
+#include "CaptionsFitTest.moc"
