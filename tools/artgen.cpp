@@ -1,6 +1,9 @@
-// varkoth_artgen <folder>: paints every picture and synthesises every sound
-// the game reads by name, taking the names from the game's own tables, and
-// writes them into <folder>. Leaves an existing saved-game marker alone.
+// varkoth_artgen <game folder> <design folder>: paints every picture and
+// synthesises every sound the game reads by name, taking the names from the
+// game's own tables. Terrain and creature pictures and the sounds go into the
+// game folder; the screens' own pictures go into the design folder with a
+// resource list, to be compiled into the program. Leaves an existing
+// saved-game marker alone.
 
 #include "ArtKit.h"
 
@@ -81,6 +84,18 @@ public:
             Fail(path + QStringLiteral(": ") + out.errorString());
     }
 
+    // The list the resource compiler reads: every file under one prefix.
+    void ResourceList(const QString& name, const QString& prefix, const QStringList& files)
+    {
+        QByteArray list = "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"" + prefix.toUtf8() + "\">\n";
+        for (const QString& file : files)
+            list += "  <file>" + file.toUtf8() + "</file>\n";
+        list += "</qresource>\n</RCC>\n";
+        QSaveFile out(m_dir.filePath(name + QStringLiteral(".qrc")));
+        if (!out.open(QIODevice::WriteOnly) || out.write(list) != list.size() || !out.commit())
+            Fail(out.fileName() + QStringLiteral(": ") + out.errorString());
+    }
+
     void Warn(const QString& text) { std::fprintf(stderr, "varkoth_artgen: %s\n", qPrintable(text)); }
     void Fail(const QString& text)
     {
@@ -110,17 +125,20 @@ private:
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: varkoth_artgen <output folder>\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: varkoth_artgen <game folder> <design folder>\n");
         return 2;
     }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    QDir dir(folder);
-    if (!dir.mkpath(QStringLiteral("."))) {
-        std::fprintf(stderr, "varkoth_artgen: cannot create %s\n", qPrintable(folder));
-        return 1;
+    QDir dir(QString::fromLocal8Bit(argv[1]));
+    QDir designDir(QString::fromLocal8Bit(argv[2]));
+    for (const QDir& folder : { dir, designDir }) {
+        if (!folder.mkpath(QStringLiteral("."))) {
+            std::fprintf(stderr, "varkoth_artgen: cannot create %s\n", qPrintable(folder.path()));
+            return 1;
+        }
     }
     Output out(dir);
+    Output design(designDir);
 
     for (const TerrainRow& row : TerrainCatalogue::Rows()) {
         const QString file = QLatin1String(row.PictureFile);
@@ -133,18 +151,25 @@ int main(int argc, char** argv)
             out.Warn(file + QStringLiteral(": no motif of its own yet, painting a plain figure"));
         out.Picture(file, ArtKit::PaintCreature(file));
     }
-    for (const DesignPicture& picture : Artwork::DesignPictures())
-        out.Picture(QLatin1String(picture.File), ArtKit::PaintDesign(picture));
+    QStringList designFiles;
+    for (const DesignPicture& picture : Artwork::DesignPictures()) {
+        design.Picture(QLatin1String(picture.File), ArtKit::PaintDesign(picture));
+        designFiles << QLatin1String(picture.File);
+        // An older build kept them in the game folder; an install must not.
+        QFile::remove(dir.filePath(QLatin1String(picture.File)));
+    }
+    design.ResourceList(Artwork::DesignResourceName, Artwork::DesignResourcePrefix, designFiles);
     for (const char* cue : SoundCues::NonAttackCues)
         out.Sound(QLatin1String(cue));
     for (size_t i = 1; i < SoundCues::AttackSounds.size(); ++i)
         out.Sound(QLatin1String(SoundCues::AttackSounds[i]));
     out.Marker(QLatin1String(SavedGameMarkerFile), QByteArrayLiteral("0\n"));
 
-    if (out.Failures() > 0) {
-        std::fprintf(stderr, "varkoth_artgen: %d file(s) could not be written\n", out.Failures());
+    if (out.Failures() + design.Failures() > 0) {
+        std::fprintf(stderr, "varkoth_artgen: %d file(s) could not be written\n", out.Failures() + design.Failures());
         return 1;
     }
-    std::printf("varkoth_artgen: %d files in %s\n", out.Written(), qPrintable(dir.absolutePath()));
+    std::printf("varkoth_artgen: %d files in %s, %d in %s\n", out.Written(), qPrintable(dir.absolutePath()),
+        design.Written(), qPrintable(designDir.absolutePath()));
     return 0;
 }

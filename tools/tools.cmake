@@ -14,14 +14,26 @@ target_link_libraries(varkoth_artgen PRIVATE varkoth_core Qt6::Gui GIF::GIF)
 set_target_properties(varkoth_artgen PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tools")
 
 set(VARKOTH_ART_STAMP "${CMAKE_BINARY_DIR}/tools/art.stamp")
+set(VARKOTH_DESIGN_DIR "${CMAKE_BINARY_DIR}/design")
 add_custom_command(
   OUTPUT "${VARKOTH_ART_STAMP}"
   COMMAND ${CMAKE_COMMAND} -E make_directory "${VARKOTH_DATA_DIR}"
-  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:varkoth_artgen> "${VARKOTH_DATA_DIR}"
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:varkoth_artgen> "${VARKOTH_DATA_DIR}" "${VARKOTH_DESIGN_DIR}"
   COMMAND ${CMAKE_COMMAND} -E touch "${VARKOTH_ART_STAMP}"
   DEPENDS varkoth_artgen
   COMMENT "Painting the game's pictures and sounds"
   VERBATIM)
+
+# The screens' own pictures, the icons and the pointer are compiled in.
+set(VARKOTH_DESIGN_SOURCE "${VARKOTH_DESIGN_DIR}/qrc_design.cpp")
+add_custom_command(
+  OUTPUT "${VARKOTH_DESIGN_SOURCE}"
+  COMMAND Qt6::rcc --name design --output "${VARKOTH_DESIGN_SOURCE}" "${VARKOTH_DESIGN_DIR}/design.qrc"
+  DEPENDS "${VARKOTH_ART_STAMP}"
+  COMMENT "Compiling the design pictures into the program"
+  VERBATIM)
+set_source_files_properties("${VARKOTH_DESIGN_SOURCE}" PROPERTIES SKIP_AUTOMOC ON SKIP_AUTOUIC ON SKIP_AUTORCC ON)
+target_sources(varkoth_ui PRIVATE "${VARKOTH_DESIGN_SOURCE}")
 # Wine's Tahoma and MS Sans Serif keep the designs' metrics, but Debian puts
 # them where fontconfig does not look: the game folder carries a copy.
 set(VARKOTH_WINE_FONTS tahoma.ttf ms_sans_serif.ttf)

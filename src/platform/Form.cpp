@@ -246,6 +246,27 @@ void ClearNativeCaption(WId window)
 }
 }
 
+// Outside any namespace, as the resource compiler's names are.
+static void InitDesignData()
+{
+    Q_INIT_RESOURCE(design);
+}
+
+QString DesignPicturePath(const char* file)
+{
+    static const bool ready = [] {
+        InitDesignData();
+        return true;
+    }();
+    Q_UNUSED(ready);
+    return QStringLiteral(":%1/%2").arg(QLatin1String(Artwork::DesignResourcePrefix), QLatin1String(file));
+}
+
+QPixmap LoadDesignPicture(const char* file)
+{
+    return LoadPicture(DesignPicturePath(file));
+}
+
 QPixmap LoadPicture(const QString& file)
 {
     if (file.isEmpty())
@@ -385,7 +406,7 @@ Form::Form(const FormDesign& design, std::span<const ControlDesign> controls)
     setAutoFillBackground(true);
     resize(m_designSize);
     if (design.background)
-        m_background = LoadPicture(QString::fromLatin1(design.background));
+        m_background = LoadDesignPicture(design.background);
 
     std::vector<QWidget*> created;
     created.reserve(controls.size());
@@ -421,7 +442,7 @@ QWidget* Form::Create(const ControlDesign& d)
         auto* image = new FormImage(this);
         image->SetBorder(d.border);
         if (*d.picture)
-            image->LoadPicture(QString::fromLatin1(d.picture));
+            image->LoadPicture(DesignPicturePath(d.picture));
         widget = image;
         break;
     }
@@ -524,7 +545,7 @@ namespace FormLook {
 const QCursor& SwordCursor()
 {
     static const QCursor cursor = [] {
-        const QPixmap picture = LoadPicture(QString::fromLatin1(Artwork::SwordPointer));
+        const QPixmap picture = LoadDesignPicture(Artwork::SwordPointer);
         if (picture.isNull())
             return QCursor(Qt::PointingHandCursor);
         return QCursor(picture, Artwork::SwordHotX, Artwork::SwordHotY);
@@ -535,10 +556,11 @@ const QCursor& SwordCursor()
 QIcon GameIcon(const char* file)
 {
     static QHash<QString, QIcon> icons;
-    const QString name = QString::fromLatin1(file ? file : Artwork::GameIcon);
+    const char* picture = file ? file : Artwork::GameIcon;
+    const QString name = QString::fromLatin1(picture);
     auto it = icons.find(name);
     if (it == icons.end())
-        it = icons.insert(name, QIcon(LoadPicture(name)));
+        it = icons.insert(name, QIcon(LoadDesignPicture(picture)));
     return *it;
 }
 

@@ -163,3 +163,7 @@ void InstallFonts(const QString& folder = QStringLiteral("fonts"));
 // Loads a picture by bare file name from the working directory. A missing or
 // unreadable file gives a null pixmap and one line in the log.
 QPixmap LoadPicture(const QString& file);
+// The screens' own pictures, the icons and the pointer, compiled into the
+// program: where one is found by name, and the picture itself.
+QString DesignPicturePath(const char* file);
+QPixmap LoadDesignPicture(const char* file);

@@ -2,8 +2,8 @@
 
 #include <span>
 
-// The design pictures of the screens, by bare file name, with the size in
-// pixels they are painted at. The art generator paints every one of them.
+// The design pictures of the screens, by file name, with the size in pixels
+// they are painted at. The art generator paints every one of them.
 struct DesignPicture {
     const char* File;
     int Width;
@@ -34,4 +34,10 @@ inline constexpr const char* VictoryPicture = "victory.jpg"; // 400 x 609 armour
 inline constexpr const char* DefeatPicture = "defeat.jpg"; // 400 x 284 plain strewn with skeletons under a dark sky
 
 std::span<const DesignPicture> DesignPictures();
+
+// The design pictures travel inside the program, under this resource prefix;
+// only terrain and creature pictures and the sounds are read from the game
+// folder.
+inline constexpr const char* DesignResourceName = "design";
+inline constexpr const char* DesignResourcePrefix = "/design";
 }

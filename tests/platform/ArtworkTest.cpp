@@ -1,6 +1,8 @@
-// Every picture and sound the game asks for by name is in the game folder and
-// can be read: the generated art must never fall behind the tables.
+// Every picture and sound the game asks for by name is in the game folder, or
+// for the screens' own pictures inside the program, and can be read: the
+// generated art must never fall behind the tables.
 
+#include "platform/Form.h"
 #include "state/Artwork.h"
 #include "state/CreatureTable.h"
 #include "state/SaveGame.h"
@@ -25,6 +27,7 @@ private Q_SLOTS:
     void EveryNamedFileIsThereAndReadable_data();
     void EveryNamedFileIsThereAndReadable();
     void SavedGameMarkerIsThere();
+    void DesignPicturesAreNotLooseFiles();
 
 private:
     static void Picture(const QString& file, QSize size = QSize());
@@ -64,7 +67,7 @@ void ArtworkTest::EveryNamedFileIsThereAndReadable_data()
     for (const QString& file : CreatureTable::PictureFiles())
         Picture(file);
     for (const DesignPicture& picture : Artwork::DesignPictures())
-        Picture(QLatin1String(picture.File), QSize(picture.Width, picture.Height));
+        Picture(DesignPicturePath(picture.File), QSize(picture.Width, picture.Height));
 
     // The found-square cues block the turn, and a fight plays up to 19 rows
     // of two attack sounds in a row: 38 of them must stay under 10 s.
@@ -144,6 +147,14 @@ void ArtworkTest::SavedGameMarkerIsThere()
     bool isNumber = false;
     marker.readLine().trimmed().split(',').first().toInt(&isNumber);
     QVERIFY(isNumber);
+}
+
+// The game folder holds what the game reads by file name; a screen's own
+// picture there would only be a stale copy nobody reads.
+void ArtworkTest::DesignPicturesAreNotLooseFiles()
+{
+    for (const DesignPicture& picture : Artwork::DesignPictures())
+        QVERIFY2(!QFile::exists(QLatin1String(picture.File)), picture.File);
 }
 
 QTEST_MAIN(ArtworkTest)

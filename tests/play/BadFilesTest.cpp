@@ -158,7 +158,9 @@ public:
         for (const QString& name : names)
             Break(name, damage);
     }
-    bool IsBroken(const QString& name) const { return m_broken.contains(name); }
+    // The screens' own pictures travel inside the program: a spoilt file of
+    // the same name in the folder changes nothing.
+    bool IsBroken(const QString& name) const { return m_broken.contains(name) && !DesignPictureFiles().contains(name); }
 
     static void Write(const QString& path, const QByteArray& contents)
     {
