@@ -15,6 +15,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <tuple>
 
 namespace ArtKit {
 namespace {
@@ -891,21 +892,30 @@ void Transparent(QImage& image) { image.fill(Qt::transparent); }
 void TowerIcon(Canvas& c)
 {
     QPainter& p = c.p;
+    // A blue sky with two small clouds over green ground.
+    FillVertical(p, QRectF(0, 0, 32, 24), { { 0, QColor(40, 95, 200) }, { 1, QColor(130, 185, 240) } });
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(250, 252, 255, 235));
+    for (const auto& [x, y, r] : { std::tuple { 4.0, 6.0, 2.6 }, { 7.0, 5.0, 3.2 }, { 10.0, 6.5, 2.4 },
+             { 25.0, 10.0, 2.2 }, { 28.0, 9.0, 2.8 }, { 30.5, 10.5, 2.0 } })
+        p.drawEllipse(Pt(x, y), r, r * 0.8);
+    FillPath(p, MakeHills(c.rng, -2, 34, 25, 2.5, 3, 33), Vertical(22, 32, { { 0, QColor(90, 170, 70) }, { 1, QColor(30, 100, 35) } }));
+
     QPainterPath tower;
-    tower.addRect(QRectF(10, 9, 12, 20));
-    tower.addRect(QRectF(8, 27, 16, 4));
+    tower.addRect(QRectF(11, 10, 10, 18));
+    tower.addRect(QRectF(9, 26, 14, 3));
     for (int i = 0; i < 3; ++i)
-        tower.addRect(QRectF(8 + i * 6, 3, 4, 6));
-    tower.addRect(QRectF(8, 7, 16, 3));
+        tower.addRect(QRectF(9 + i * 5, 4, 4, 5));
+    tower.addRect(QRectF(9, 8, 14, 3));
     tower.setFillRule(Qt::WindingFill);
     tower = tower.simplified();
-    p.setPen(QPen(QColor(40, 45, 60), 1.4));
-    p.setBrush(Vertical(0, 32, { { 0, QColor(255, 255, 255) }, { 1, QColor(205, 210, 225) } }));
+    p.setPen(QPen(QColor(70, 75, 95), 1));
+    p.setBrush(Vertical(0, 32, { { 0, QColor(255, 255, 255) }, { 1, QColor(225, 228, 238) } }));
     p.drawPath(tower);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(50, 55, 75));
-    p.drawRoundedRect(QRectF(14.5, 13, 3, 5), 1.5, 1.5);
-    p.drawRoundedRect(QRectF(13.5, 23, 5, 6), 2.5, 2.5);
+    p.drawRoundedRect(QRectF(14.5, 14, 3, 4.5), 1.5, 1.5);
+    p.drawRoundedRect(QRectF(13.5, 22.5, 5, 6.5), 2.5, 2.5);
 }
 
 void CastleIcon(Canvas& c)
@@ -950,8 +960,14 @@ void SwordPointer(Canvas& c)
     p.drawPath(blade);
     p.setBrush(QColor(220, 180, 60));
     p.drawRect(QRectF(-7, 27, 14, 3));
-    p.setBrush(QColor(110, 60, 30));
+    // A dark grip wound with red bands.
+    p.setBrush(QColor(45, 30, 25));
     p.drawRect(QRectF(-1.6, 30, 3.2, 8));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(200, 25, 30));
+    for (const double y : { 31.2, 33.7, 36.2 })
+        p.drawRect(QRectF(-1.6, y, 3.2, 1.2));
+    p.setPen(QPen(QColor(20, 20, 30), 1.1));
     p.setBrush(QColor(220, 180, 60));
     p.drawEllipse(Pt(0, 39.5), 2.4, 2.4);
 }
@@ -965,7 +981,7 @@ struct Design {
 const std::map<QString, Design>& Designs()
 {
     static const std::map<QString, Design> table = {
-        { Artwork::GameIcon, { TowerIcon, true, 0 } },
+        { Artwork::GameIcon, { TowerIcon, false, 0 } },
         { Artwork::CastleIcon, { CastleIcon, true, 0 } },
         { Artwork::SwordPointer, { SwordPointer, true, 0 } },
         { Artwork::ButtonPlate, { ButtonPlate, false, 0 } },

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QGuiApplication>
 #include <QTest>
 
 namespace {
@@ -71,6 +72,7 @@ class RecruitScreenTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void LoadingShowsThreeDifferentOffers();
+    void CostsTakeTheirDesignColours();
     void HireFillsTheGapAndReturnsToTheBoard();
     void ExitOnlyUsesUpTheVisit();
     void CastleOfSoulsOffersAreFreeForOneOpening();
@@ -101,6 +103,24 @@ void RecruitScreenTest::LoadingShowsThreeDifferentOffers()
     // The loading writes nothing but the offers.
     QCOMPARE(game.state.RecruitVisitedThisTurn, int16_t(0));
     QCOMPARE(game.state.Treasury, 100);
+}
+
+// Offer 1's cost is black; offers 2 and 3 take the system's button-text
+// colour, whatever the system makes it.
+void RecruitScreenTest::CostsTakeTheirDesignColours()
+{
+    const QPalette system = QGuiApplication::palette();
+    QPalette themed = system;
+    themed.setColor(QPalette::ButtonText, QColor(90, 20, 140));
+    QGuiApplication::setPalette(themed);
+    Game game;
+    game.dice.Push({ 2, 3, 4 });
+    recru* screen = game.Open();
+    QGuiApplication::setPalette(system);
+    QVERIFY(screen);
+    QCOMPARE(screen->Label(QStringLiteral("Label8"))->palette().color(QPalette::WindowText), QColor(Qt::black));
+    for (const char* cost : { "Label9", "Label10" })
+        QCOMPARE(screen->Label(QString::fromLatin1(cost))->palette().color(QPalette::WindowText), QColor(90, 20, 140));
 }
 
 void RecruitScreenTest::HireFillsTheGapAndReturnsToTheBoard()
