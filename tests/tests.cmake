@@ -1,8 +1,13 @@
+# What tests share beyond the headers in tests/support.
+add_library(varkoth_test_support STATIC tests/support/Placeholder.cpp tests/support/Placeholder.h)
+target_link_libraries(varkoth_test_support PUBLIC varkoth_ui Qt6::Test)
+target_include_directories(varkoth_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
+
 # varkoth_add_test(<name> <sources...>): one Qt Test program, run headless in
 # the generated game folder so the real pictures and sounds are at hand.
 function(varkoth_add_test name)
   add_executable(${name} ${ARGN})
-  target_link_libraries(${name} PRIVATE varkoth_ui Qt6::Test)
+  target_link_libraries(${name} PRIVATE varkoth_test_support Qt6::Test)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   add_dependencies(${name} varkoth_data)
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${VARKOTH_DATA_DIR})

@@ -3,7 +3,6 @@ list(APPEND VARKOTH_CORE_SOURCES
   src/screens/Marker.cpp
 )
 list(APPEND VARKOTH_UI_SOURCES
-  src/screens/Placeholder.cpp
   src/screens/GameScreens.cpp
   src/screens/intro.cpp
   src/screens/entnam.cpp

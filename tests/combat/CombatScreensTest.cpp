@@ -3,7 +3,7 @@
 #include "combat/vict.h"
 #include "platform/Screens.h"
 #include "platform/Sound.h"
-#include "screens/Placeholder.h"
+#include "support/Placeholder.h"
 #include "state/GameState.h"
 #include "support/ScriptedDice.h"
 

@@ -1,6 +1,6 @@
 #include "platform/Screens.h"
 #include "platform/Sound.h"
-#include "screens/Placeholder.h"
+#include "support/Placeholder.h"
 #include "state/GameState.h"
 #include "support/ScriptedDice.h"
 

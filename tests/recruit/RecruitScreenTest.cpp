@@ -2,7 +2,7 @@
 #include "recruit/recru.h"
 
 #include "platform/Sound.h"
-#include "screens/Placeholder.h"
+#include "support/Placeholder.h"
 #include "state/GameState.h"
 #include "support/ScriptedDice.h"
 

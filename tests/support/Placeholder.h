@@ -2,8 +2,8 @@
 
 #include "platform/Screens.h"
 
-// Stands in for a screen not built yet: its caption and a way back to the
-// kingdom, nothing more.
+// A stand-in for a screen a test does not look at: its caption and a way
+// back to the kingdom, nothing more.
 class PlaceholderScreen : public Screen {
     Q_OBJECT
 public:

@@ -1,4 +1,4 @@
-#include "screens/Placeholder.h"
+#include "support/Placeholder.h"
 
 namespace {
 constexpr ControlDesign Controls[] = {
