@@ -12,15 +12,22 @@
 # A session cut short by the castle (which ends the game) starts again in a
 # fresh folder.
 #
-# usage: play.sh <varkoth binary> <varkoth_wmclose> <varkoth_regions> <game folder>
+# A window manager runs, as on a desktop: every screen must be shown
+# maximized at a size the player cannot change. Frames are read as the X
+# server holds them, so a fight must be seen row by row and an explored
+# square while its sound plays.
+#
+# usage: play.sh <varkoth binary> <varkoth_wmclose> <varkoth_regions> <varkoth_frames> <game folder>
 set -u
-game_binary="$1"; wmclose="$2"; regions="$3"; game_data="$4"
+game_binary="$1"; wmclose="$2"; regions="$3"; frames="$4"; game_data="$5"
 
 readonly wait_seconds=40 # a screen's hand-over, sounds and a slow build included
 readonly quiet_seconds=2 # how long a click that must change nothing is watched
 failures=0
 pid=""
 xvfb=""
+wm=""
+capture=""
 work=$(mktemp -d)
 
 log() { echo "e2e: $*"; }
@@ -34,6 +41,8 @@ die() {
 }
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  [ -n "$capture" ] && kill "$capture" 2>/dev/null
+  [ -n "$wm" ] && kill "$wm" 2>/dev/null
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
   rm -rf "$work"
 }
@@ -49,7 +58,16 @@ done
 [ -s "$work/display" ] || die "Xvfb did not start"
 export DISPLAY=":$(head -n 1 "$work/display")"
 unset QT_QPA_PLATFORM
+# The dummy driver plays at the sounds' own pace, silently.
 export SDL_AUDIODRIVER=dummy
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm=$!
+for _ in $(seq 1 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || die "the window manager did not start"
 
 # ---- design places, twips ("left top width height") ------------------------
 readonly CAPTION_TITLE="Varkoth"
@@ -83,6 +101,7 @@ readonly RECRUIT_OFFERS=("4800 3360 1455 1335" "7200 3360 1455 1335" "9600 3360 
 readonly RECRUIT_EXIT="6240 7560 3255 375"
 readonly PRESENTATION_START="7200 7080 3375 615"
 readonly FIGHT_BUTTON="4560 8040 3135 375"
+readonly FIGHT_PLATE="4440 7800 3420 780"
 readonly WON_OK="7080 7320 3015 495"
 readonly VICTORY_OK="7080 6480 3375 495"
 readonly DEFEAT_OK="4320 7560 3375 495"
@@ -110,7 +129,8 @@ alive() { kill -0 "$pid" 2>/dev/null; }
 # while it is the title screen itself.
 game_screens() {
   local w name
-  for w in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+  # The game's own windows only: the window manager shows some of its own.
+  for w in $(xdotool search --all --onlyvisible --pid "$pid" --name '' 2>/dev/null); do
     name=$(xdotool getwindowname "$w" 2>/dev/null) || continue
     [ -n "$name" ] || continue
     [ "$w" = "$title_id" ] && [ "$title_emptied" = 1 ] && continue
@@ -198,6 +218,47 @@ look() {
 is_yellow() { awk -v v="$1" 'BEGIN { exit !(v > 0.03) }'; }
 brighter() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b + 0.005) }'; }
 
+# ---- the window as the window manager holds it -------------------------------
+# Maximized, filling the work area with its frame, and fixed: no resizing, no
+# maximize toggle, and a resize request changes nothing.
+check_window_fixed() {
+  local id="$screen_id" what="\"$screen_caption\"" state actions hints before after
+  state=$(xprop -id "$id" _NET_WM_STATE 2>/dev/null)
+  actions=$(xprop -id "$id" _NET_WM_ALLOWED_ACTIONS 2>/dev/null)
+  hints=$(xprop -id "$id" WM_NORMAL_HINTS 2>/dev/null)
+  case "$state" in *_NET_WM_STATE_MAXIMIZED_VERT*) ;; *) check_failed "$what is not maximized: $state" ;; esac
+  case "$state" in *_NET_WM_STATE_MAXIMIZED_HORZ*) ;; *) check_failed "$what is not maximized across: $state" ;; esac
+  case "$actions" in *_NET_WM_ACTION_RESIZE*|*_NET_WM_ACTION_MAXIMIZE*) check_failed "$what may be resized or restored: $actions" ;; esac
+  local min max
+  min=$(printf '%s\n' "$hints" | awk '/minimum size/ { print $(NF-2), $NF }')
+  max=$(printf '%s\n' "$hints" | awk '/maximum size/ { print $(NF-2), $NF }')
+  [ -n "$min" ] && [ "$min" = "$max" ] || check_failed "$what has no fixed size: minimum \"$min\", maximum \"$max\""
+  local extents area width height
+  extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed 's/.*= //; s/,//g')
+  area=$(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | awk '{ print $3, $4 }')
+  before=$(xdotool getwindowgeometry "$id" | awk '/Geometry/ { print $2 }')
+  width=${before%x*}; height=${before#*x}
+  read -r left right top bottom <<<"$extents"
+  [ "$(( width + left + right )) $(( height + top + bottom ))" = "$area" ] \
+    || check_failed "$what and its frame ($before, frame $extents) do not fill the work area $area"
+  xdotool windowsize "$id" 400 300
+  sleep 0.5
+  after=$(xdotool getwindowgeometry "$id" | awk '/Geometry/ { print $2 }')
+  [ "$after" = "$before" ] || check_failed "$what was resized from $before to $after"
+  log "  $what is maximized at a fixed $before"
+}
+
+# ---- frames as they reach the X server ----------------------------------------
+# Starts reading the frames of the screen in front, with the given regions.
+start_capture() {
+  "$frames" "$screen_id" "$wait_seconds" "$@" >"$work/frames" 2>/dev/null &
+  capture=$!
+}
+stop_capture() {
+  [ -n "$capture" ] && { kill "$capture" 2>/dev/null; wait "$capture" 2>/dev/null; }
+  capture=""
+}
+
 # ---- the program -------------------------------------------------------------
 start_game() {
   log "starting the game"
@@ -206,6 +267,7 @@ start_game() {
   title_id=""; title_emptied=0; screen_id=""; screen_caption="(start)"
   expect_next "$CAPTION_TITLE"
   title_id="$screen_id"
+  [ "${window_checked:-0}" = 1 ] || { check_window_fixed; window_checked=1; }
 }
 
 # Waits for the program to end by itself and expects a clean exit.
@@ -259,6 +321,7 @@ recruit_button_yellow() {
 hired=0
 combat_fought=0
 game_over=0
+fight_watched=0
 
 # On the recruiting screen: hire the first offer that takes the click, or
 # leave when none does. Ends on board page 1.
@@ -282,12 +345,42 @@ recruit() {
   expect_next "$CAPTION_PAGE1"
 }
 
+# The first fight, frame by frame: its rows appear one after another at the
+# pace of their sounds, not all at once when it ends. Between the click and
+# the button's return come the emptied button, each row with its sounds and
+# the totals: with a unit in the army that is more than one frame.
+watch_fight() {
+  local plate
+  plate=$(region $FIGHT_PLATE 4)
+  start_capture "$plate"
+  sleep 0.3
+  click $FIGHT_BUTTON
+  local deadline=$(( SECONDS + wait_seconds )) seen
+  while [ $SECONDS -lt $deadline ]; do
+    # Done once the plate, hidden by the click, shows again: the frame's
+    # line number, the first line being the frame before the click.
+    seen=$(awk 'NR == 1 { shown = $3; next } $3 < shown - 0.1 { hidden = 1; next }
+                hidden && $3 > shown - 0.05 { print NR; exit }' "$work/frames")
+    [ -n "$seen" ] && break
+    sleep 0.1
+  done
+  stop_capture
+  fight_watched=1
+  [ -n "$seen" ] || { check_failed "the fight's button did not come back"; return; }
+  local between=$(( seen - 2 ))
+  log "  the fight reached the screen in $between frames before its end"
+  if [ "$hired" = 1 ] && [ "$between" -lt 2 ]; then
+    check_failed "the fight appeared all at once: $between frame(s) between the click and its end"
+  fi
+}
+
 # From a presentation screen to the fight's end, stalemates included.
 combat() {
   local final=$1 presentation_ok rc
   click $PRESENTATION_START
   expect_next "$CAPTION_FIGHT"
   while :; do
+    [ "$fight_watched" = 0 ] && watch_fight
     # The first click fights; the button is hidden while the fight's sounds
     # play, and clicks meanwhile count for nothing, so click until it leaves.
     local fight_id="$screen_id" deadline=$(( SECONDS + wait_seconds ))
@@ -331,10 +424,17 @@ turn() {
   position=${choices[$(( RANDOM % ${#choices[@]} ))]}
   square=$(( 20 * (page - 1) + position ))
   log "turn: square $square on page $page"
+  # The explored square's picture must be on the screen while its sound
+  # plays, before the page closes.
+  start_capture "$(region $(cell "$position") 10)"
+  sleep 0.2
   click $(cell "$position")
   explored[$square]=1
   turns=$((turns + 1))
   expect_next "$CAPTION_PAGE1" "$CAPTION_RECRUIT" "$CAPTION_COMBAT" "$CAPTION_CASTLE"
+  stop_capture
+  awk '$3 > 0.02 { found = 1 } END { exit !found }' "$work/frames" \
+    || check_failed "square $square's picture never reached the screen on page $page before the page closed"
   case "$screen_caption" in
     "$CAPTION_RECRUIT") log "a Castle of Souls: free recruiting"; recruit ;;
     "$CAPTION_COMBAT") combat 0 ;;
@@ -380,6 +480,7 @@ new_game_until_saved() {
   xdotool type --delay 30 "Aldric of Vaskor"
   xdotool key Return
   expect_next "$CAPTION_PAGE1"
+  check_window_fixed
   check_page_squares
   recruit_button_yellow || check_failed "\"Recruit\" is greyed at the start of a game"
 
@@ -456,7 +557,7 @@ load_and_fight() {
   sleep "$quiet_seconds"
   alive || die "the game ended when board page 1 was closed, with the title window still open"
   [ -z "$(game_screens)" ] || check_failed "screens left after board page 1 closed: $(game_screens | cut -f2 | paste -sd '|')"
-  "$wmclose" "$(xdotool getwindowname "$title_id")" || die "could not close the emptied title window"
+  "$wmclose" --id "$title_id" || die "could not close the emptied title window"
   expect_program_end "the title window's close box"
 }
 
@@ -466,7 +567,7 @@ for session in 1 2 3; do
   mkdir -p "$folder/bin" "$folder/share"
   cp "$game_binary" "$folder/bin/varkoth"
   cp -r "$game_data" "$folder/share/varkoth"
-  explored=(); hired=0; combat_fought=0; game_over=0; turns=0
+  explored=(); hired=0; combat_fought=0; game_over=0; turns=0; fight_watched=0
   log "session $session in $folder"
   if new_game_until_saved; then
     load_and_fight

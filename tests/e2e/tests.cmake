@@ -6,5 +6,5 @@ add_executable(varkoth_frames tests/e2e/frames.cpp)
 target_link_libraries(varkoth_frames PRIVATE X11::X11)
 add_test(NAME EndToEndTest
   COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/play.sh $<TARGET_FILE:varkoth> $<TARGET_FILE:varkoth_wmclose>
-          $<TARGET_FILE:varkoth_regions> ${VARKOTH_DATA_DIR})
+          $<TARGET_FILE:varkoth_regions> $<TARGET_FILE:varkoth_frames> ${VARKOTH_DATA_DIR})
 set_tests_properties(EndToEndTest PROPERTIES TIMEOUT 300)

@@ -1,11 +1,13 @@
-// Asks a top-level window, found by its exact title, to close, the way a
-// window manager's close box does (WM_DELETE_WINDOW). Exit 1 when no window
-// has that title.
+// Asks a top-level window, found by its exact title or given by its id
+// ("--id <window id>"), to close, the way a window manager's close box does
+// (WM_DELETE_WINDOW). Exit 1 when no window has that title. An empty title
+// is best given by id: a window manager's own windows carry none either.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -55,8 +57,9 @@ Window Find(Display* display, Window root, const char* wanted)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <window title>\n", argv[0]);
+    const bool byId = argc == 3 && std::strcmp(argv[1], "--id") == 0;
+    if (argc != 2 && !byId) {
+        std::fprintf(stderr, "usage: %s <window title> | --id <window id>\n", argv[0]);
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -64,7 +67,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot open the display\n");
         return 2;
     }
-    const Window window = Find(display, DefaultRootWindow(display), argv[1]);
+    const Window window = byId ? Window(std::strtoul(argv[2], nullptr, 0)) : Find(display, DefaultRootWindow(display), argv[1]);
     if (!window) {
         XCloseDisplay(display);
         return 1;
