@@ -5,26 +5,10 @@
 #include "screens/Marker.h"
 #include "state/SaveGame.h"
 #include "support/GameFixture.h"
+#include "support/TemporaryPlayerFolder.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
-
-namespace {
-// Runs the test inside a folder of its own, for marker cases.
-struct InFolder {
-    QString previous = QDir::currentPath();
-    QTemporaryDir dir;
-    InFolder() { QDir::setCurrent(dir.path()); }
-    ~InFolder() { QDir::setCurrent(previous); }
-    void Write(const char* name, const QByteArray& contents)
-    {
-        QFile file(dir.filePath(QString::fromLatin1(name)));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(contents);
-    }
-};
-}
 
 class OpeningScreensTest : public QObject {
     Q_OBJECT
@@ -40,9 +24,9 @@ private Q_SLOTS:
     void titleGreysLoadByTheMarker()
     {
         QFETCH(QByteArray, marker);
-        InFolder folder;
+        TemporaryPlayerFolder folder;
         if (!marker.isEmpty())
-            folder.Write("svi.vrk", marker);
+            folder.Write(QStringLiteral("svi.vrk"), marker);
         GameFixture f;
         auto* title = f.Open<intro>(ScreenId::intro);
         QCOMPARE(title->windowTitle(), QStringLiteral("Varkoth"));
@@ -183,7 +167,7 @@ private Q_SLOTS:
 
     void savedGameComesBackWithoutPayingTheTurnTwice()
     {
-        InFolder folder;
+        TemporaryPlayerFolder folder;
         GameState saved;
         {
             GameFixture f;
@@ -202,7 +186,7 @@ private Q_SLOTS:
             QVERIFY(f.ended);
             saved = f.state;
         }
-        QVERIFY(SavedGameMarked(QStringLiteral("svi.vrk")));
+        QVERIFY(SavedGameMarked(folder.FilePath(QStringLiteral("svi.vrk"))));
         GameFixture f;
         auto* title = f.Open<intro>(ScreenId::intro);
         QVERIFY(title->Label(QStringLiteral("Label1"))->isEnabled());
@@ -219,9 +203,10 @@ private Q_SLOTS:
 
     void aSaveThatCannotBeWrittenKeepsTheGameOpen()
     {
-        InFolder folder;
-        QVERIFY(QDir(folder.dir.path()).mkdir(QStringLiteral("varkoth.sav")));
-        folder.Write("svi.vrk", "0\n");
+        TemporaryPlayerFolder folder;
+        folder.Make();
+        QVERIFY(QDir().mkdir(folder.FilePath(QStringLiteral("varkoth.sav"))));
+        folder.Write(QStringLiteral("svi.vrk"), "0\n");
         GameFixture f;
         f.state.LordName = QStringLiteral("Bran");
         auto* screen = f.Open<camp>(ScreenId::camp);
@@ -230,16 +215,16 @@ private Q_SLOTS:
         QCOMPARE(f.screens.Find(ScreenId::camp), screen);
         QVERIFY(screen->Label(QStringLiteral("Label16"))->isVisibleTo(screen));
         QVERIFY(screen->Label(QStringLiteral("Label16"))->text().startsWith(QStringLiteral("The game could not be saved")));
-        QVERIFY(!SavedGameMarked(QStringLiteral("svi.vrk")));
+        QVERIFY(!SavedGameMarked(folder.FilePath(QStringLiteral("svi.vrk"))));
         f.Click(screen->Label(QStringLiteral("Label15")));
         QVERIFY(f.screens.Find(ScreenId::mainbrd1));
     }
 
     void aBrokenSaveIsRefusedAndANewGameStillStarts()
     {
-        InFolder folder;
-        folder.Write("svi.vrk", "1\n");
-        folder.Write("varkoth.sav", "{\"format\": \"varkoth-save\", \"version\": 1");
+        TemporaryPlayerFolder folder;
+        folder.Write(QStringLiteral("svi.vrk"), "1\n");
+        folder.Write(QStringLiteral("varkoth.sav"), "{\"format\": \"varkoth-save\", \"version\": 1");
         GameFixture f;
         auto* title = f.Open<intro>(ScreenId::intro);
         f.Click(title->Label(QStringLiteral("Label1")));
@@ -247,9 +232,7 @@ private Q_SLOTS:
         QCOMPARE(f.state, GameState());
         QVERIFY(title->Label(QStringLiteral("Label7"))->isVisibleTo(title));
         QVERIFY(title->Label(QStringLiteral("Label7"))->text().startsWith(QStringLiteral("The saved game could not be loaded")));
-        QFile file(QStringLiteral("varkoth.sav"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("{\"format\": \"varkoth-save\", \"version\": 1"));
+        QCOMPARE(folder.Read(QStringLiteral("varkoth.sav")), QByteArray("{\"format\": \"varkoth-save\", \"version\": 1"));
         f.Click(title->Label(QStringLiteral("Label6")));
         QVERIFY(f.screens.Find(ScreenId::entnam));
         QVERIFY(title->Label(QStringLiteral("Label7"))->isHidden());
