@@ -68,7 +68,7 @@ QString camp::ArmyLineLabel(int slot)
 void camp::LoadCamp()
 {
     GameState& state = m_game.state;
-    Label(QStringLiteral("Label4"))->SetTextShrunkToFit(QStringLiteral("Lord ") + state.LordName + QStringLiteral("'s Camp"));
+    Label(QStringLiteral("Label4"))->SetTextShrunkToFit(QStringLiteral("Lord ") + IsolatedName(state.LordName) + QStringLiteral("'s Camp"));
     state.CampVisitedThisTurn = 1;
     for (int slot = 1; slot <= ArmySlotCount; ++slot) {
         FormLabel* line = Label(ArmyLineLabel(slot));

@@ -90,6 +90,40 @@ private Q_SLOTS:
         QCOMPARE(f.sound.Files(), QStringList({ "smbuttn.wav" }));
     }
 
+    // Typed or pasted, nothing that is no letter of a name gets in: no control
+    // characters and no marks that turn the text's direction around.
+    void nameBoxRefusesWhatIsNoPartOfAName_data()
+    {
+        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("tab pasted") << true << QStringLiteral("Bran\tthe Bold") << QString();
+        QTest::newRow("line break pasted") << true << QStringLiteral("Bran\nthe Bold") << QString();
+        QTest::newRow("escape pasted") << true << QStringLiteral("Bran\x1b[31m") << QString();
+        QTest::newRow("line separator pasted") << true << QStringLiteral("Bran\u2028Bold") << QString();
+        QTest::newRow("right-to-left override typed") << false << QStringLiteral("Bran\u202Enimda") << QStringLiteral("Brannimda");
+        QTest::newRow("embedding typed") << false << QStringLiteral("\u202BBran\u202C") << QStringLiteral("Bran");
+        QTest::newRow("isolates typed") << false << QStringLiteral("\u2067Bran\u2069") << QStringLiteral("Bran");
+        QTest::newRow("right-to-left letters kept") << false << QStringLiteral("\u05D1\u05E8\u05DF") << QStringLiteral("\u05D1\u05E8\u05DF");
+        QTest::newRow("emoji with joiners kept") << true << QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467") << QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+    }
+    void nameBoxRefusesWhatIsNoPartOfAName()
+    {
+        QFETCH(bool, pasted);
+        QFETCH(QString, text);
+        GameFixture f;
+        GameFixture::ScriptKingdom(f.dice, 60);
+        auto* names = f.Open<entnam>(ScreenId::entnam);
+        QLineEdit* box = names->TextBox(QStringLiteral("Text1"));
+        if (pasted)
+            box->insert(text);
+        else
+            GameFixture::Type(box, text);
+        QTEST(box->text(), "stored");
+        f.Click(names->PushButton(QStringLiteral("Command1")));
+        QTEST(f.state.LordName, "stored");
+    }
+
     void twentyEmojiFitTheNameBox()
     {
         GameFixture f;
@@ -118,9 +152,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("lord");
         QTest::addColumn<QString>("title");
-        QTest::newRow("a name") << QStringLiteral("Bran") << QStringLiteral("Lord Bran's Camp");
-        QTest::newRow("empty name") << QString() << QStringLiteral("Lord 's Camp");
-        QTest::newRow("twenty characters") << QStringLiteral("ABCDEFGHIJKLMNOPQRST") << QStringLiteral("Lord ABCDEFGHIJKLMNOPQRST's Camp");
+        // The name is set apart (U+2068 ... U+2069), so that a right-to-left
+        // name cannot turn the words around it.
+        QTest::newRow("a name") << QStringLiteral("Bran") << QStringLiteral("Lord \u2068Bran\u2069's Camp");
+        QTest::newRow("empty name") << QString() << QStringLiteral("Lord \u2068\u2069's Camp");
+        QTest::newRow("twenty characters") << QStringLiteral("ABCDEFGHIJKLMNOPQRST") << QStringLiteral("Lord \u2068ABCDEFGHIJKLMNOPQRST\u2069's Camp");
+        QTest::newRow("right to left") << QStringLiteral("\u05D1\u05E8\u05DF") << QStringLiteral("Lord \u2068\u05D1\u05E8\u05DF\u2069's Camp");
     }
     void campListsTheArmyBySlot()
     {
