@@ -29,6 +29,7 @@ int main(int argc, char** argv)
     displayGuard.Release();
     // Names the player's folder: $XDG_DATA_HOME/varkoth.
     app.setApplicationName(QStringLiteral("varkoth"));
+    app.setDesktopFileName(QStringLiteral("varkoth"));
     // The screen manager decides when the game ends.
     app.setQuitOnLastWindowClosed(false);
     EnterGameFolder();
