@@ -1,5 +1,7 @@
 #include "platform/Dice.h"
+#include "platform/DisplayGuard.h"
 #include "platform/Form.h"
+#include "platform/QuitSignals.h"
 #include "platform/Screens.h"
 #include "platform/Sound.h"
 #include "screens/GameScreens.h"
@@ -9,9 +11,9 @@
 #include <QDir>
 
 namespace {
-// The game reads and writes its files by bare name, so it runs in its data
-// folder, which lies beside the executable's folder in the build tree and
-// once installed alike.
+// The game reads its pictures and sounds by bare name, so it runs in its
+// data folder, which lies beside the executable's folder in the build tree
+// and once installed alike. The player's files live elsewhere.
 void EnterGameFolder()
 {
     const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/../") + QStringLiteral(VARKOTH_DATA_RELATIVE));
@@ -22,8 +24,12 @@ void EnterGameFolder()
 
 int main(int argc, char** argv)
 {
+    DisplayGuard displayGuard;
     QApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("Varkoth"));
+    displayGuard.Release();
+    // Names the player's folder: $XDG_DATA_HOME/varkoth.
+    app.setApplicationName(QStringLiteral("varkoth"));
+    app.setDesktopFileName(QStringLiteral("varkoth"));
     // The screen manager decides when the game ends.
     app.setQuitOnLastWindowClosed(false);
     EnterGameFolder();
@@ -31,8 +37,9 @@ int main(int argc, char** argv)
 
     GameState state;
     ClockDice dice;
-    std::unique_ptr<Sound> sound = CreateMixerSound();
     Screens screens;
+    const QuitSignals quitSignals([&screens] { screens.EndProgram(); });
+    std::unique_ptr<Sound> sound = CreateMixerSound();
     GameContext game { state, dice, *sound, screens };
     screens.SetContext(&game);
     RegisterGameScreens(screens);

@@ -3,6 +3,11 @@ add_library(varkoth_test_support STATIC tests/support/Placeholder.cpp tests/supp
 target_link_libraries(varkoth_test_support PUBLIC varkoth_ui Qt6::Test)
 target_include_directories(varkoth_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
 
+# No test may reach a real player's saved game: the per-user data folder
+# points where nothing can be made, and a test that saves gives itself a
+# temporary one (tests/support/TemporaryPlayerFolder.h).
+set(VARKOTH_TEST_DATA_HOME "XDG_DATA_HOME=/dev/null/varkoth-tests")
+
 # varkoth_add_test(<name> <sources...>): one Qt Test program, run headless in
 # the generated game folder so the real pictures and sounds are at hand.
 function(varkoth_add_test name)
@@ -12,7 +17,7 @@ function(varkoth_add_test name)
   add_dependencies(${name} varkoth_data)
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${VARKOTH_DATA_DIR})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;VARKOTH_DATA_DIR=${VARKOTH_DATA_DIR}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;VARKOTH_DATA_DIR=${VARKOTH_DATA_DIR};${VARKOTH_TEST_DATA_HOME}"
     TIMEOUT 300)
 endfunction()
 
@@ -27,6 +32,6 @@ include(tests/combat/tests.cmake)
 add_executable(varkoth_wmclose tests/smoke/wmclose.cpp)
 target_link_libraries(varkoth_wmclose PRIVATE X11::X11)
 add_test(NAME SmokeTest COMMAND ${CMAKE_SOURCE_DIR}/tests/smoke/smoke.sh $<TARGET_FILE:varkoth> $<TARGET_FILE:varkoth_wmclose>)
-set_tests_properties(SmokeTest PROPERTIES TIMEOUT 60)
+set_tests_properties(SmokeTest PROPERTIES TIMEOUT 60 ENVIRONMENT "${VARKOTH_TEST_DATA_HOME}")
 include(tests/play/tests.cmake)
 include(tests/e2e/tests.cmake)

@@ -9,7 +9,6 @@
 
 #include "state/Artwork.h"
 #include "state/CreatureTable.h"
-#include "state/SaveGame.h"
 #include "state/SoundCues.h"
 #include "state/TerrainCatalogue.h"
 
@@ -71,17 +70,6 @@ public:
         QString error;
         if (!ArtKit::WriteWave(samples, m_dir.filePath(file), &error))
             Fail(error);
-    }
-
-    void Marker(const QString& file, const QByteArray& content)
-    {
-        // A saved game's marker must survive rebuilds: write it only once.
-        const QString path = m_dir.filePath(file);
-        if (QFile::exists(path))
-            return;
-        QSaveFile out(path);
-        if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size() || !out.commit())
-            Fail(path + QStringLiteral(": ") + out.errorString());
     }
 
     // The list the resource compiler reads: every file under one prefix.
@@ -163,7 +151,6 @@ int main(int argc, char** argv)
         out.Sound(QLatin1String(cue));
     for (size_t i = 1; i < SoundCues::AttackSounds.size(); ++i)
         out.Sound(QLatin1String(SoundCues::AttackSounds[i]));
-    out.Marker(QLatin1String(SavedGameMarkerFile), QByteArrayLiteral("0\n"));
 
     if (out.Failures() + design.Failures() > 0) {
         std::fprintf(stderr, "varkoth_artgen: %d file(s) could not be written\n", out.Failures() + design.Failures());

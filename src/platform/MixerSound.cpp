@@ -1,5 +1,7 @@
 #include "platform/Sound.h"
 
+#include "platform/QuitSignals.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QHash>
@@ -52,9 +54,10 @@ public:
         if (channel < 0 || mode == SoundMode::Async)
             return;
         // Blocks the one thread on purpose: no event is handled meanwhile.
-        // The wait is bounded by the sound's length in case the device stalls.
+        // The wait is bounded by the sound's length in case the device stalls,
+        // and a quit signal ends it at once.
         const Uint32 limit = SDL_GetTicks() + LengthMs(chunk) + 1000;
-        while (Mix_Playing(channel) && SDL_GetTicks() < limit)
+        while (Mix_Playing(channel) && SDL_GetTicks() < limit && !QuitSignals::Requested())
             SDL_Delay(2);
         Mix_HaltChannel(channel);
     }

@@ -44,6 +44,11 @@ Screen* Screens::Open(ScreenId id)
     }
     Screen* screen = factory(*m_game);
     slot = screen;
+    // A window destroyed by anything but the manager counts as closed.
+    m_watches[size_t(id)] = QObject::connect(screen, &QObject::destroyed, [self = std::weak_ptr<Screens*>(m_self)] {
+        if (const auto screens = self.lock())
+            (*screens)->QueueEndCheck();
+    });
     screen->Load();
     // The loading may have ended the program or closed the screen again.
     if (m_ended || slot != screen)
@@ -56,13 +61,19 @@ Screen* Screens::Open(ScreenId id)
     return screen;
 }
 
+Screen* Screens::Forget(ScreenId id)
+{
+    Screen* screen = m_open[size_t(id)];
+    m_open[size_t(id)] = nullptr;
+    QObject::disconnect(m_watches[size_t(id)]);
+    return screen;
+}
+
 void Screens::Close(ScreenId id)
 {
-    QPointer<Screen>& slot = m_open[size_t(id)];
-    Screen* screen = slot;
+    Screen* screen = Forget(id);
     if (!screen)
         return;
-    slot = nullptr;
     screen->Release();
     screen->hide();
     // Destroyed only once the running handler has returned.
@@ -85,9 +96,8 @@ void Screens::EndProgram()
     if (m_ended)
         return;
     m_ended = true;
-    for (QPointer<Screen>& slot : m_open) {
-        if (Screen* screen = slot) {
-            slot = nullptr;
+    for (int id = 0; id < ScreenCount; ++id) {
+        if (Screen* screen = Forget(ScreenId(id))) {
             screen->hide();
             screen->deleteLater();
         }
@@ -102,12 +112,18 @@ void Screens::ClosedByUser(Screen* screen)
 {
     if (m_ended)
         return;
-    QPointer<Screen>& slot = m_open[size_t(screen->Id())];
-    if (slot == screen) {
-        slot = nullptr;
+    if (m_open[size_t(screen->Id())] == screen) {
+        Forget(screen->Id());
         screen->Release();
         screen->deleteLater();
     }
+    QueueEndCheck();
+}
+
+void Screens::QueueEndCheck()
+{
+    if (m_ended)
+        return;
     // The program ends once no window is left and no handler runs.
     QTimer::singleShot(0, [self = std::weak_ptr<Screens*>(m_self)] {
         if (const auto screens = self.lock())

@@ -90,11 +90,15 @@ public:
     void SetContext(GameContext* game) { m_game = game; }
 
 private:
+    // Lets the screen go: no longer counted, its destruction no longer watched.
+    Screen* Forget(ScreenId id);
+    void QueueEndCheck();
     void EndIfNoWindowLeft();
 
     GameContext* m_game = nullptr;
     std::array<Factory, ScreenCount> m_factories;
     std::array<QPointer<Screen>, ScreenCount> m_open;
+    std::array<QMetaObject::Connection, ScreenCount> m_watches;
     std::function<void()> m_ender;
     bool m_ended = false;
     bool m_showWindows = true;

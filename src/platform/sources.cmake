@@ -5,4 +5,6 @@ list(APPEND VARKOTH_UI_SOURCES
   src/platform/Form.cpp
   src/platform/Screens.cpp
   src/platform/MixerSound.cpp
+  src/platform/QuitSignals.cpp
+  src/platform/DisplayGuard.cpp
 )

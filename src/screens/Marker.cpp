@@ -1,11 +1,13 @@
 #include "screens/Marker.h"
 
+#include "state/PlayerFiles.h"
+
 #include <QFile>
 
 bool SavedGameMarked(const QString& file)
 {
-    QFile marker(file);
-    if (!marker.open(QIODevice::ReadOnly | QIODevice::Text))
+    QFile marker;
+    if (PlayerFiles::OpenForReading(file, marker) != PlayerFiles::Fault::None)
         return false;
     // One line is all the marker holds; a huge file is not read whole.
     const QByteArray line = marker.readLine(256);

@@ -15,8 +15,11 @@ constexpr Rgb DarkGreen { 0, 64, 0 };
       .font = "Lucida Bright", .points = 12, .weight = 700 }
 
 constexpr ControlDesign Controls[] = {
-    { .name = "Label16", .left = 5400, .top = 8340, .width = 6015, .height = 255, .fore = Colors::Yellow,
-      .font = "Tahoma", .points = 8.25, .weight = 700, .visible = false },
+    // Why a save failed: three or four lines on the bare ground of the camp
+    // picture, where nothing else stands.
+    { .name = "Label16", .left = 240, .top = 7320, .width = 4215, .height = 1185, .fore = Colors::Yellow,
+      .back = Colors::Black, .border = true, .font = "Tahoma", .points = 8.25, .weight = 700, .visible = false,
+      .wrap = true },
     { .name = "Label13", .left = 5520, .top = 7080, .width = 2775, .height = 375, .caption = "Save And Exit Game",
       .font = "Georgia", .points = 9, .weight = 700, .sword = true },
     { .name = "Image3", .kind = ControlKind::Image, .left = 5400, .top = 6840, .width = 3015, .height = 735,
@@ -65,7 +68,7 @@ QString camp::ArmyLineLabel(int slot)
 void camp::LoadCamp()
 {
     GameState& state = m_game.state;
-    Label(QStringLiteral("Label4"))->SetTextShrunkToFit(QStringLiteral("Lord ") + state.LordName + QStringLiteral("'s Camp"));
+    Label(QStringLiteral("Label4"))->SetTextShrunkToFit(QStringLiteral("Lord ") + IsolatedName(state.LordName) + QStringLiteral("'s Camp"));
     state.CampVisitedThisTurn = 1;
     for (int slot = 1; slot <= ArmySlotCount; ++slot) {
         FormLabel* line = Label(ArmyLineLabel(slot));
@@ -85,7 +88,7 @@ void camp::SaveAndExitGame()
     if (!saved.ok) {
         // The game goes on rather than end unsaved.
         FormLabel* message = Label(QStringLiteral("Label16"));
-        message->setText(QStringLiteral("The game could not be saved: ") + saved.error);
+        message->setText(saved.error);
         message->show();
         return;
     }

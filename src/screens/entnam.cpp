@@ -6,9 +6,21 @@
 #include "state/GameState.h"
 #include "state/SoundCues.h"
 
+#include <QValidator>
 
 namespace {
 constexpr Rgb DarkBlue { 0, 0, 64 };
+
+// The name box takes twenty characters as seen, none of them a control
+// character or a mark that turns the camp's title around.
+class LordNameValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        return VisibleLength(input) <= LordNameMaxLength && IsFitForName(input) ? Acceptable : Invalid;
+    }
+};
 
 constexpr ControlDesign Controls[] = {
     { .name = "Command1", .kind = ControlKind::PushButton, .left = 7080, .top = 4320, .width = 3735, .height = 495,
@@ -28,6 +40,7 @@ entnam::entnam(GameContext& game)
 {
     QPushButton* ok = PushButton(QStringLiteral("Command1"));
     QLineEdit* name = TextBox(QStringLiteral("Text1"));
+    name->setValidator(new LordNameValidator(name));
     ok->setDefault(true);
     setTabOrder(name, ok);
     name->setFocus();

@@ -19,7 +19,9 @@ constexpr ControlDesign Controls[] = {
       .fore = Colors::Black, .font = "Century Gothic", .points = 12, .weight = 600 },
     { .name = "Image4", .kind = ControlKind::Image, .left = 6240, .top = 5880, .width = 5100, .height = 585,
       .picture = Artwork::CreditPlate },
-    { .name = "Label7", .left = 6000, .top = 5220, .width = 5505, .height = 615, .fore = Colors::Yellow,
+    // Why a saved game was refused: up to three lines, in the whole gap
+    // between the button plate and the credit plate.
+    { .name = "Label7", .left = 6000, .top = 5160, .width = 5505, .height = 705, .fore = Colors::Yellow,
       .font = "Tahoma", .points = 9, .weight = 700, .visible = false, .wrap = true },
     { .name = "Label1", .left = 6240, .top = 4320, .width = 5055, .height = 495, .caption = "Load a Saved Game",
       .font = "Times New Roman", .points = 21.75, .weight = 700, .sword = true },
@@ -46,7 +48,7 @@ intro::intro(GameContext& game)
 void intro::InitTitleScreen()
 {
     m_game.sound.Play(SoundCues::OpeningMusic, SoundMode::Async);
-    if (!SavedGameMarked(QString::fromLatin1(SavedGameMarkerFile)))
+    if (!SavedGameMarked(PlayerFiles::Marker()))
         Label("Label1")->setEnabled(false);
 }
 
@@ -73,7 +75,7 @@ void intro::LoadSavedGame()
     LoadResult loaded = LoadGame();
     if (!loaded.state) {
         FormLabel* message = Label("Label7");
-        message->setText(QStringLiteral("The saved game could not be loaded: ") + loaded.error);
+        message->setText(loaded.error);
         message->show();
         return;
     }

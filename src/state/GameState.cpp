@@ -1,5 +1,6 @@
 #include "state/GameState.h"
 
+#include <QList>
 #include <QTextBoundaryFinder>
 
 #include <limits>
@@ -45,4 +46,22 @@ int VisibleLength(const QString& text)
     while (finder.toNextBoundary() != -1)
         ++count;
     return count;
+}
+
+bool IsFitForName(const QString& text)
+{
+    for (const char32_t c : text.toUcs4()) {
+        const bool directional = (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+        const QChar::Category category = QChar::category(c);
+        if (directional || category == QChar::Other_Control || category == QChar::Separator_Line
+            || category == QChar::Separator_Paragraph)
+            return false;
+    }
+    return true;
+}
+
+QString IsolatedName(const QString& name)
+{
+    // FIRST STRONG ISOLATE ... POP DIRECTIONAL ISOLATE
+    return QChar(0x2068) + name + QChar(0x2069);
 }

@@ -85,5 +85,14 @@ int LowestFreeSlot(const GameState& state);
 // an emoji sequence counts once. The lord's name is limited by this count.
 int VisibleLength(const QString& text);
 
+// Whether a text holds only what a lord's name may: no control characters
+// or line breaks, and none of the marks that turn the direction of the text
+// around them (embeddings, overrides, isolates).
+bool IsFitForName(const QString& text);
+
+// The name set apart in a caption, so that a right-to-left name keeps its
+// own direction without turning the words around it.
+QString IsolatedName(const QString& name);
+
 // Clears creature entry k (1-9) to "", 0, 0.
 void ClearCreatureEntry(GameState& state, int k);

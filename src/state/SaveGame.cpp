@@ -2,6 +2,7 @@
 
 #include "state/TerrainCatalogue.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -223,7 +224,33 @@ QString RecordFault(const GameState& s)
     }
     if (s.ArmySize != CountOccupiedSlots(s))
         return QStringLiteral("ArmySize is %1 but %2 army slots are occupied").arg(s.ArmySize).arg(CountOccupiedSlots(s));
+
+    // A game is saved only from the camp: between combats, with the castle
+    // still unexplored (exploring it ends the game) and the camp's own flag
+    // set, so that loading pays no second income for the turn.
+    for (int k = 1; k <= SquareCount; ++k)
+        if (s.SquareTerrain[k] == QLatin1String(CastleKey) && s.SquareOwned[k] == 1)
+            return QStringLiteral("the castle on square %1 is explored").arg(k);
+    if (s.CombatFought != 0)
+        return QStringLiteral("CombatFought is %1 outside a combat").arg(s.CombatFought);
+    if (s.FinalCombat != 0)
+        return QStringLiteral("FinalCombat is %1 outside the final combat").arg(s.FinalCombat);
+    if (s.CampVisitedThisTurn != 1)
+        return QStringLiteral("CampVisitedThisTurn is %1 in a game saved from the camp").arg(s.CampVisitedThisTurn);
     return {};
+}
+
+// The bytes a save writes: compact, so that a file within the cap is never
+// written back larger than it was read.
+QByteArray SavedBytes(const GameState& state)
+{
+    QJsonObject json {
+        { QLatin1String("format"), QLatin1String(SavedGameFormat) },
+        { QLatin1String("version"), SavedGameVersion },
+    };
+    Writer writer { json };
+    ForEachField(state, writer);
+    return QJsonDocument(json).toJson(QJsonDocument::Compact);
 }
 
 struct Parsed {
@@ -277,17 +304,69 @@ QString LoadFailure(const QString& reason)
     return QStringLiteral("The saved game could not be loaded: %1.").arg(reason);
 }
 
+QString Quoted(const QString& path) { return QLatin1Char('"') + QFileInfo(path).fileName() + QLatin1Char('"'); }
+
+// Why nothing can be written in the file's place, before anything is written.
+QString PlaceFault(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return QStringLiteral("%1 is a link to another file, which the game does not write through").arg(Quoted(path));
+    if (info.isDir())
+        return QStringLiteral("a folder named %1 is in the way").arg(Quoted(path));
+    if (info.exists() && !info.isFile())
+        return QStringLiteral("%1 is not a plain file").arg(Quoted(path));
+    return {};
+}
+
+// Replaces the file with `bytes` atomically; the reason when it failed.
+QString ReplaceFile(const QString& path, const QByteArray& bytes)
+{
+    if (const QString fault = PlaceFault(path); !fault.isEmpty())
+        return fault;
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder));
+
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        return QStringLiteral("the folder %1 cannot be written to (%2)").arg(QDir::toNativeSeparators(folder), out.errorString());
+    // The file is buffered: a full disk shows only once the buffer is flushed,
+    // and commit() would rename a short file over the old one regardless.
+    if (out.write(bytes) != bytes.size() || !out.flush() || out.error() != QFileDevice::NoError) {
+        const QString reason = out.errorString();
+        out.cancelWriting();
+        return QStringLiteral("the file could not be written (%1)").arg(reason);
+    }
+    if (!out.commit())
+        return QStringLiteral("the file could not be written (%1)").arg(out.errorString());
+    return {};
+}
+
+QString ReadFault(PlayerFiles::Fault fault, const QString& path, const QString& why)
+{
+    switch (fault) {
+    case PlayerFiles::Fault::None:
+        break;
+    case PlayerFiles::Fault::Missing:
+        return QStringLiteral("there is no saved game");
+    case PlayerFiles::Fault::Link:
+        return QStringLiteral("%1 is a link to another file, which the game does not follow").arg(Quoted(path));
+    case PlayerFiles::Fault::NotAFile:
+        return QStringLiteral("%1 is not a plain file").arg(Quoted(path));
+    case PlayerFiles::Fault::Unreadable:
+        return QStringLiteral("the file cannot be read (%1)").arg(why);
+    }
+    return {};
+}
+
 } // namespace
 
 SaveResult SaveGame(const GameState& state, const QString& file)
 {
-    QJsonObject json {
-        { QLatin1String("format"), QLatin1String(SavedGameFormat) },
-        { QLatin1String("version"), SavedGameVersion },
-    };
-    Writer writer { json };
-    ForEachField(state, writer);
-    const QByteArray bytes = QJsonDocument(json).toJson(QJsonDocument::Indented);
+    const QByteArray bytes = SavedBytes(state);
+    if (bytes.size() > SavedGameMaxBytes)
+        return { false, SaveFailure(QStringLiteral("the game record is too large to be saved")) };
 
     // A record that would not load back is refused now, while the game is
     // still open, rather than found out at the next start.
@@ -298,36 +377,19 @@ SaveResult SaveGame(const GameState& state, const QString& file)
     if (!(*check.state == state))
         return { false, SaveFailure(QStringLiteral("the game record would not read back the same")) };
 
-    if (QFileInfo(file).isDir())
-        return { false, SaveFailure(QStringLiteral("a folder named \"%1\" is in the way").arg(QFileInfo(file).fileName())) };
-
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return { false, SaveFailure(QStringLiteral("the game folder cannot be written to (%1)").arg(out.errorString())) };
-    if (out.write(bytes) != bytes.size()) {
-        const QString reason = out.errorString();
-        out.cancelWriting();
-        return { false, SaveFailure(QStringLiteral("the file could not be written; the disk may be full (%1)").arg(reason)) };
-    }
-    if (!out.commit())
-        return { false, SaveFailure(QStringLiteral("the file could not be written; the disk may be full (%1)").arg(out.errorString())) };
+    if (const QString fault = ReplaceFile(file, bytes); !fault.isEmpty())
+        return { false, SaveFailure(fault) };
     return { true, {} };
 }
 
 LoadResult LoadGame(const QString& file)
 {
-    const QFileInfo info(file);
-    if (!info.exists())
-        return { {}, LoadFailure(QStringLiteral("there is no saved game")) };
-    // Only a plain file is opened: a folder, a pipe or a device is not read.
-    if (!info.isFile())
-        return { {}, LoadFailure(QStringLiteral("\"%1\" is not a file").arg(info.fileName())) };
-    if (info.size() > SavedGameMaxBytes)
+    QFile in;
+    QString why;
+    if (const PlayerFiles::Fault fault = PlayerFiles::OpenForReading(file, in, &why); fault != PlayerFiles::Fault::None)
+        return { {}, LoadFailure(ReadFault(fault, file, why)) };
+    if (in.size() > SavedGameMaxBytes)
         return { {}, LoadFailure(QStringLiteral("the file is too large to be a saved game")) };
-
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
-        return { {}, LoadFailure(QStringLiteral("the file cannot be read (%1)").arg(in.errorString())) };
     // One byte past the cap tells a file that grew since the size test.
     const QByteArray bytes = in.read(SavedGameMaxBytes + 1);
     if (in.error() != QFileDevice::NoError)
@@ -336,29 +398,28 @@ LoadResult LoadGame(const QString& file)
     Parsed parsed = ParseSavedGame(bytes);
     if (!parsed.state)
         return { {}, LoadFailure(parsed.fault) };
+    // A game that loads must save again: the same cap on the bytes it writes.
+    if (SavedBytes(*parsed.state).size() > SavedGameMaxBytes)
+        return { {}, LoadFailure(QStringLiteral("the file is too large to be a saved game")) };
     return { std::move(parsed.state), {} };
 }
 
 bool WriteMarker(int value, const QString& file)
 {
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray line = QByteArray::number(value) + '\n';
-    if (out.write(line) != line.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    return ReplaceFile(file, QByteArray::number(value) + '\n').isEmpty();
 }
 
 SaveResult SaveGameAndMark(const GameState& state, const QString& file, const QString& markerFile)
 {
+    // Nothing is written while the marker's place is taken, so a save is
+    // never left that the title screen would not offer.
+    if (const QString fault = PlaceFault(markerFile); !fault.isEmpty())
+        return { false, SaveFailure(fault) };
     SaveResult result = SaveGame(state, file);
     if (!result.ok)
         return result;
     if (!WriteMarker(1, markerFile))
-        return { false, QStringLiteral("The game was saved, but the marker \"%1\" that offers it at the next start "
-                                       "could not be written.").arg(QFileInfo(markerFile).fileName()) };
+        return { false, QStringLiteral("The game was saved, but the marker %1 that offers it at the next start "
+                                       "could not be written.").arg(Quoted(markerFile)) };
     return result;
 }

@@ -1,19 +1,22 @@
 #pragma once
 
 #include "state/GameState.h"
+#include "state/PlayerFiles.h"
 
 #include <QString>
 
 #include <optional>
 
-// Fixed names in the working directory: nothing the player types ever
-// becomes part of a path.
+// Fixed names in the player's folder: nothing the player types ever becomes
+// part of a path.
 inline constexpr const char* SavedGameFile = "varkoth.sav";
 inline constexpr const char* SavedGameMarkerFile = "svi.vrk";
 
 inline constexpr const char* SavedGameFormat = "varkoth-save";
 inline constexpr int SavedGameVersion = 1;
 // A saved game is a few kilobytes; anything far larger is refused unread.
+// The cap applies to the file as read and to the file a save would write, so
+// every game that loads can be saved again.
 inline constexpr qint64 SavedGameMaxBytes = 1024 * 1024;
 
 struct SaveResult {
@@ -27,18 +30,20 @@ struct LoadResult {
 };
 
 // Writes the whole record as versioned JSON. The file is replaced only once
-// the new one is complete, so a failed save leaves the previous one whole.
-SaveResult SaveGame(const GameState& state, const QString& file = SavedGameFile);
+// every byte of the new one is on disk, so a failed save leaves the previous
+// one whole. The player's folder is made at the first save; a link in the
+// file's place is not written through.
+SaveResult SaveGame(const GameState& state, const QString& file = PlayerFiles::SavedGame());
 
 // Reads and checks every field before returning anything; the file itself
-// is never changed.
-LoadResult LoadGame(const QString& file = SavedGameFile);
+// is never changed. Only a plain file is read, never a link.
+LoadResult LoadGame(const QString& file = PlayerFiles::SavedGame());
 
 // Replaces the marker with the number and a newline, atomically.
-bool WriteMarker(int value, const QString& file = SavedGameMarkerFile);
+bool WriteMarker(int value, const QString& file = PlayerFiles::Marker());
 
 // "Save And Exit Game": the save, then the marker only once the save is
 // committed. Fails when either cannot be written, since a save the title
 // screen would not offer is as good as lost.
-SaveResult SaveGameAndMark(const GameState& state, const QString& file = SavedGameFile,
-                           const QString& markerFile = SavedGameMarkerFile);
+SaveResult SaveGameAndMark(const GameState& state, const QString& file = PlayerFiles::SavedGame(),
+                           const QString& markerFile = PlayerFiles::Marker());

@@ -4,4 +4,5 @@ list(APPEND VARKOTH_CORE_SOURCES
   src/state/CreatureTable.cpp
   src/state/Artwork.cpp
   src/state/SaveGame.cpp
+  src/state/PlayerFiles.cpp
 )

@@ -517,8 +517,8 @@ new_game_until_saved() {
   expect_next "$CAPTION_CAMP"
   click $CAMP_SAVE
   expect_program_end "\"Save And Exit Game\""
-  [ -f "$folder/share/varkoth/varkoth.sav" ] || check_failed "no saved game was written"
-  [ "$(head -c 1 "$folder/share/varkoth/svi.vrk")" != 0 ] || check_failed "svi.vrk still marks no saved game"
+  [ -f "$XDG_DATA_HOME/varkoth/varkoth.sav" ] || check_failed "no saved game was written"
+  [ "$(head -c 1 "$XDG_DATA_HOME/varkoth/svi.vrk")" != 0 ] || check_failed "svi.vrk still marks no saved game"
   return 0
 }
 
@@ -567,6 +567,8 @@ for session in 1 2 3; do
   mkdir -p "$folder/bin" "$folder/share"
   cp "$game_binary" "$folder/bin/varkoth"
   cp -r "$game_data" "$folder/share/varkoth"
+  # The session's own player's folder.
+  export XDG_DATA_HOME="$folder/data"
   explored=(); hired=0; combat_fought=0; game_over=0; turns=0; fight_watched=0
   log "session $session in $folder"
   if new_game_until_saved; then

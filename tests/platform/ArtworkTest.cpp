@@ -5,7 +5,6 @@
 #include "platform/Form.h"
 #include "state/Artwork.h"
 #include "state/CreatureTable.h"
-#include "state/SaveGame.h"
 #include "state/SoundCues.h"
 #include "state/TerrainCatalogue.h"
 
@@ -26,7 +25,6 @@ class ArtworkTest : public QObject {
 private Q_SLOTS:
     void EveryNamedFileIsThereAndReadable_data();
     void EveryNamedFileIsThereAndReadable();
-    void SavedGameMarkerIsThere();
     void DesignPicturesAreNotLooseFiles();
 
 private:
@@ -138,15 +136,6 @@ void ArtworkTest::EveryNamedFileIsThereAndReadable()
     const double seconds = double(dataBytes) / (2.0 * rate);
     if (maxSeconds > 0)
         QVERIFY2(seconds <= maxSeconds, qPrintable(QStringLiteral("%1 lasts %2 s").arg(file).arg(seconds)));
-}
-
-void ArtworkTest::SavedGameMarkerIsThere()
-{
-    QFile marker { QString::fromLatin1(SavedGameMarkerFile) };
-    QVERIFY(marker.open(QIODevice::ReadOnly));
-    bool isNumber = false;
-    marker.readLine().trimmed().split(',').first().toInt(&isNumber);
-    QVERIFY(isNumber);
 }
 
 // The game folder holds what the game reads by file name; a screen's own

@@ -68,6 +68,20 @@ private Q_SLOTS:
         QTRY_COMPARE(f.ends, 1);
     }
 
+    // A window destroyed by anything but the screen manager counts as closed.
+    void programEndsWhenTheLastWindowIsDestroyedFromOutside()
+    {
+        Fixture f;
+        Screen* title = f.screens.Open(ScreenId::intro);
+        delete f.screens.Open(ScreenId::mainbrd1);
+        QTest::qWait(20);
+        QCOMPARE(f.ends, 0);
+        QVERIFY(!f.screens.Find(ScreenId::mainbrd1));
+        delete title;
+        QTRY_COMPARE(f.ends, 1);
+        QVERIFY(!f.screens.AnyOpen());
+    }
+
     void endingClosesEverythingWithoutClosingHandlersAndRefusesNewScreens()
     {
         Fixture f;

@@ -1,7 +1,8 @@
 // Every file the game reads, spoilt in each way a player's folder can spoil
 // it: the game starts, plays on through the real screens, shows an empty box
 // where a picture is broken, stays silent where a sound is, and refuses a
-// broken saved game with a message.
+// broken saved game with a message. The saved game and its marker live in
+// the player's own folder, the pictures and sounds in the game folder.
 
 #include "platform/Dice.h"
 #include "platform/Form.h"
@@ -16,11 +17,16 @@
 #include "state/SaveGame.h"
 #include "state/SoundCues.h"
 #include "state/TerrainCatalogue.h"
+#include "support/FileSizeLimit.h"
 #include "support/GameFixture.h"
 #include "support/ScriptedDice.h"
+#include "support/TemporaryPlayerFolder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,27 +34,63 @@
 #include <memory>
 #include <random>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
-enum class Damage { Missing, Empty, Truncated, RandomBytes, Folder, NoReadPermission };
+enum class Damage {
+    Missing, Empty, Truncated, RandomBytes, Folder, NoReadPermission, Link, Pipe,
+    // A saved game whose record no save from the camp can hold.
+    CastleExplored, CombatUnderWay, FinalCombatUnderWay, NotFromTheCamp,
+};
 Q_DECLARE_METATYPE(Damage)
 
 namespace {
 
-constexpr Damage AllDamages[] = { Damage::Missing, Damage::Empty, Damage::Truncated, Damage::RandomBytes,
-                                  Damage::Folder, Damage::NoReadPermission };
+// The files a damage is done to, widest first: any file; only the player's
+// files (the game folder is the install's own, and a pipe there is nothing a
+// player does); only the saved game, whose record it changes.
+enum class Reach { AnyFile, PlayerFiles, SavedGame };
 
-const char* NameOf(Damage damage)
+struct DamageRow {
+    Damage damage;
+    const char* name;
+    Reach reach;
+};
+
+constexpr DamageRow Damages[] = {
+    { Damage::Missing, "missing", Reach::AnyFile },
+    { Damage::Empty, "empty", Reach::AnyFile },
+    { Damage::Truncated, "truncated", Reach::AnyFile },
+    { Damage::RandomBytes, "random bytes", Reach::AnyFile },
+    { Damage::Folder, "a folder", Reach::AnyFile },
+    { Damage::NoReadPermission, "no read permission", Reach::AnyFile },
+    // A picture or sound is read through a link; a player's file never is.
+    { Damage::Link, "a link to an intact copy", Reach::AnyFile },
+    { Damage::Pipe, "a pipe", Reach::PlayerFiles },
+    { Damage::CastleExplored, "the castle explored", Reach::SavedGame },
+    { Damage::CombatUnderWay, "CombatFought 1", Reach::SavedGame },
+    { Damage::FinalCombatUnderWay, "FinalCombat 1", Reach::SavedGame },
+    { Damage::NotFromTheCamp, "CampVisitedThisTurn 0", Reach::SavedGame },
+};
+
+const DamageRow& RowOf(Damage damage)
 {
-    switch (damage) {
-    case Damage::Missing: return "missing";
-    case Damage::Empty: return "empty";
-    case Damage::Truncated: return "truncated";
-    case Damage::RandomBytes: return "random bytes";
-    case Damage::Folder: return "a folder";
-    case Damage::NoReadPermission: return "no read permission";
-    }
-    return "";
+    for (const DamageRow& row : Damages)
+        if (row.damage == damage)
+            return row;
+    Q_UNREACHABLE();
+}
+
+bool IsPlayerFile(const QString& name)
+{
+    return name == QLatin1String(SavedGameFile) || name == QLatin1String(SavedGameMarkerFile);
+}
+
+// Whether the damage stands in the way of a save rather than spoiling what
+// is there: nothing is written in its place.
+bool BlocksSaving(Damage damage)
+{
+    return damage == Damage::Folder || damage == Damage::Link || damage == Damage::Pipe;
 }
 
 QStringList TerrainPictures()
@@ -90,36 +132,52 @@ bool RootReadsAnyway(Damage damage)
     return damage == Damage::NoReadPermission && geteuid() == 0;
 }
 
-// A copy of the game folder to spoil, entered for the length of a test.
+// A copy of the game folder to spoil, entered for the length of a test, and
+// a player's folder of its own.
 class GameFolder {
 public:
     GameFolder()
     {
         QVERIFY(m_dir.isValid());
+        QVERIFY(m_copies.isValid());
         const QDir source(qEnvironmentVariable("VARKOTH_DATA_DIR", QDir::currentPath()));
         for (const QString& name : source.entryList(QDir::Files))
-            if (name != QLatin1String(SavedGameFile))
+            if (!IsPlayerFile(name))
                 QVERIFY(QFile::copy(source.filePath(name), m_dir.filePath(name)));
         QVERIFY(QDir::setCurrent(m_dir.path()));
     }
     ~GameFolder()
     {
         QDir::setCurrent(m_previous);
-        // Let the folder be removed again.
-        for (const QString& name : m_locked)
-            QFile::setPermissions(m_dir.filePath(name), QFile::ReadOwner | QFile::WriteOwner);
+        // Let the folders be removed again.
+        for (const QString& path : m_locked)
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    static QString PathOf(const QString& name)
+    {
+        return IsPlayerFile(name) ? TemporaryPlayerFolder::FilePath(name) : QDir::current().filePath(name);
     }
 
     void Break(const QString& name, Damage damage)
     {
-        const QString path = m_dir.filePath(name);
+        const bool playerFile = IsPlayerFile(name);
+        if (RowOf(damage).reach == Reach::SavedGame && name != QLatin1String(SavedGameFile))
+            return;
+        if (RowOf(damage).reach == Reach::PlayerFiles && !playerFile)
+            return;
+        if (playerFile)
+            TemporaryPlayerFolder::Make();
+        const QString path = PathOf(name);
         QByteArray real;
         {
             QFile file(path);
             if (file.open(QIODevice::ReadOnly))
                 real = file.readAll();
         }
-        m_broken.insert(name);
+        // Pictures and sounds are read through a link.
+        if (damage != Damage::Link || playerFile)
+            m_broken.insert(name);
         switch (damage) {
         case Damage::Missing:
             QFile::remove(path);
@@ -142,17 +200,37 @@ public:
         }
         case Damage::Folder:
             QFile::remove(path);
-            QVERIFY(QDir(m_dir.path()).mkdir(name));
+            QVERIFY(QDir().mkdir(path));
             Write(path + QStringLiteral("/keep"), "a folder that is not empty");
             break;
         case Damage::NoReadPermission:
             if (!QFile::exists(path))
                 Write(path, {});
             QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
-            m_locked << name;
+            m_locked << path;
+            break;
+        case Damage::Link: {
+            const QString copy = m_copies.filePath(name);
+            Write(copy, real);
+            QFile::remove(path);
+            QVERIFY(QFile::link(copy, path));
+            break;
+        }
+        case Damage::Pipe:
+            QFile::remove(path);
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            break;
+        case Damage::CastleExplored:
+        case Damage::CombatUnderWay:
+        case Damage::FinalCombatUnderWay:
+        case Damage::NotFromTheCamp:
+            Write(path, WithRecordChanged(real, damage));
             break;
         }
     }
+
+    // The intact copy a link points at.
+    QString CopyOf(const QString& name) const { return m_copies.filePath(name); }
     void BreakAll(const QStringList& names, Damage damage)
     {
         for (const QString& name : names)
@@ -169,9 +247,41 @@ public:
         file.write(contents);
     }
 
+    // A saved game as only a hand could change it: every field in range,
+    // the record one no save from the camp holds.
+    static QByteArray WithRecordChanged(const QByteArray& saved, Damage damage)
+    {
+        QJsonObject json = QJsonDocument::fromJson(saved).object();
+        switch (damage) {
+        case Damage::CastleExplored: {
+            const QJsonArray terrain = json.value(QLatin1String("SquareTerrain")).toArray();
+            QJsonArray owned = json.value(QLatin1String("SquareOwned")).toArray();
+            for (qsizetype k = 0; k < terrain.size(); ++k)
+                if (terrain[k].toString() == QLatin1String(CastleKey))
+                    owned[k] = 1;
+            json.insert(QLatin1String("SquareOwned"), owned);
+            break;
+        }
+        case Damage::CombatUnderWay:
+            json.insert(QLatin1String("CombatFought"), 1);
+            break;
+        case Damage::FinalCombatUnderWay:
+            json.insert(QLatin1String("FinalCombat"), 1);
+            break;
+        case Damage::NotFromTheCamp:
+            json.insert(QLatin1String("CampVisitedThisTurn"), 0);
+            break;
+        default:
+            break;
+        }
+        return QJsonDocument(json).toJson();
+    }
+
 private:
     QString m_previous = QDir::currentPath();
+    TemporaryPlayerFolder m_player;
     QTemporaryDir m_dir;
+    QTemporaryDir m_copies;
     QSet<QString> m_broken;
     QStringList m_locked;
 };
@@ -362,6 +472,18 @@ void PlayShortGame(Session& s, const GameFolder& folder, Damage damage, bool com
         FightOnce(s, folder, damage);
 }
 
+// A message on show says its reason once, and all of it fits its box.
+void ExpectMessage(Screen* screen, const char* label, const char* opening)
+{
+    FormLabel* message = screen->Label(QString::fromLatin1(label));
+    QVERIFY(message->isVisibleTo(screen));
+    QVERIFY2(message->text().startsWith(QLatin1String(opening)), qPrintable(message->text()));
+    QCOMPARE(message->text().count(QLatin1String(opening)), 1);
+    QVERIFY2(message->heightForWidth(message->width()) <= message->height(),
+             qPrintable(QStringLiteral("\"%1\" needs %2 px, its box has %3")
+                            .arg(message->text()).arg(message->heightForWidth(message->width())).arg(message->height())));
+}
+
 // A new game saved from the camp: the save ends the game, or the camp says
 // why it could not be written and the game goes on.
 void SaveFromTheCamp(Session& s)
@@ -373,25 +495,36 @@ void SaveFromTheCamp(Session& s)
     s.Click(ScreenId::camp, "Label13");
     if (s.ended) {
         const LoadResult loaded = LoadGame();
-        QVERIFY(loaded.state.has_value());
+        QVERIFY2(loaded.state.has_value(), qPrintable(loaded.error));
         QVERIFY(*loaded.state == s.state);
-        QVERIFY(SavedGameMarked(QString::fromLatin1(SavedGameMarkerFile)));
+        QVERIFY(SavedGameMarked(PlayerFiles::Marker()));
         return;
     }
     Screen* camp = s.Find(ScreenId::camp);
     QVERIFY(camp);
-    FormLabel* message = camp->Label(QStringLiteral("Label16"));
-    QVERIFY(message->isVisibleTo(camp));
-    QVERIFY(!message->text().isEmpty());
+    ExpectMessage(camp, "Label16", "The game could not be saved");
     s.Click(ScreenId::camp, "Label15");
     QVERIFY(s.Find(ScreenId::mainbrd1));
 }
 
-void AddDamageRows()
+// The damages that reach the files a test spoils.
+void AddDamageRows(Reach reach)
 {
     QTest::addColumn<Damage>("damage");
-    for (Damage damage : AllDamages)
-        QTest::newRow(NameOf(damage)) << damage;
+    for (const DamageRow& row : Damages)
+        if (int(row.reach) <= int(reach))
+            QTest::newRow(row.name) << row.damage;
+}
+
+// A saved game of a new kingdom, as the camp leaves it, with its marker.
+void SaveANewGame()
+{
+    GameState saved;
+    ClockDice dice;
+    GenerateKingdom(saved, dice, QStringLiteral("Bran"));
+    saved.CampVisitedThisTurn = 1;
+    const SaveResult result = SaveGameAndMark(saved);
+    QVERIFY2(result.ok, qPrintable(result.error));
 }
 
 }
@@ -399,15 +532,16 @@ void AddDamageRows()
 class BadFilesTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void everyFileBrokenAtOnce_data() { AddDamageRows(); }
+    void everyFileBrokenAtOnce_data() { AddDamageRows(Reach::PlayerFiles); }
     void everyFileBrokenAtOnce();
-    void everyTablePictureLeavesItsBoxEmpty_data() { AddDamageRows(); }
+    void everyTablePictureLeavesItsBoxEmpty_data() { AddDamageRows(Reach::AnyFile); }
     void everyTablePictureLeavesItsBoxEmpty();
     void oneBrokenFileSpoilsOnlyItself_data();
     void oneBrokenFileSpoilsOnlyItself();
-    void brokenSavedGameIsRefusedWithAMessage_data() { AddDamageRows(); }
+    void brokenSavedGameIsRefusedWithAMessage_data() { AddDamageRows(Reach::SavedGame); }
     void brokenSavedGameIsRefusedWithAMessage();
-    void endingScreensWithoutTheirPictures_data() { AddDamageRows(); }
+    void aFullDiskKeepsTheSavedGameAndTheGame();
+    void endingScreensWithoutTheirPictures_data() { AddDamageRows(Reach::AnyFile); }
     void endingScreensWithoutTheirPictures();
 };
 
@@ -418,23 +552,29 @@ void BadFilesTest::everyFileBrokenAtOnce()
         QSKIP("root reads every file whatever its permissions");
     GameFolder folder;
     {
-        // A real saved game to spoil, and a marker that would offer it.
+        // A real saved game to spoil; the marker that would offer it is
+        // broken from nothing.
         GameState saved;
         ClockDice dice;
         GenerateKingdom(saved, dice, QStringLiteral("Bran"));
+        saved.CampVisitedThisTurn = 1;
         QVERIFY(SaveGame(saved).ok);
     }
     folder.BreakAll(EveryFileTheGameReads(), damage);
+    // The mixer meets the broken sounds; intact ones would only take their
+    // time to play.
+    const bool brokenSounds = folder.IsBroken(QString::fromLatin1(SoundCues::RareFound));
     {
-        Session s(true);
+        Session s(brokenSounds);
         PlayShortGame(s, folder, damage, true);
     }
     if (QTest::currentTestFailed())
         return;
-    Session s(true);
+    Session s(brokenSounds);
     SaveFromTheCamp(s);
-    // A folder where the save or its marker belongs cannot be written over.
-    QCOMPARE(s.ended, damage != Damage::Folder);
+    // A folder, a link or a pipe where the save or its marker belongs is not
+    // written over.
+    QCOMPARE(s.ended, !BlocksSaving(damage));
 }
 
 void BadFilesTest::everyTablePictureLeavesItsBoxEmpty()
@@ -502,9 +642,12 @@ void BadFilesTest::oneBrokenFileSpoilsOnlyItself_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<Damage>("damage");
     const char* files[] = { "anriv.jpg", SoundCues::RareFound, SavedGameMarkerFile, Artwork::ButtonPlate };
-    for (const char* file : files)
-        for (Damage damage : AllDamages)
-            QTest::addRow("%s %s", file, NameOf(damage)) << QString::fromLatin1(file) << damage;
+    for (const char* file : files) {
+        const Reach reach = IsPlayerFile(QString::fromLatin1(file)) ? Reach::PlayerFiles : Reach::AnyFile;
+        for (const DamageRow& row : Damages)
+            if (int(row.reach) <= int(reach))
+                QTest::addRow("%s %s", file, row.name) << QString::fromLatin1(file) << row.damage;
+    }
 }
 
 void BadFilesTest::oneBrokenFileSpoilsOnlyItself()
@@ -518,11 +661,9 @@ void BadFilesTest::oneBrokenFileSpoilsOnlyItself()
     const bool marker = file == QLatin1String(SavedGameMarkerFile);
     if (marker) {
         // A saved game the broken marker no longer offers; half of "1\n"
-        // still reads as 1.
-        GameState saved;
-        ClockDice dice;
-        GenerateKingdom(saved, dice, QStringLiteral("Bran"));
-        QVERIFY(SaveGameAndMark(saved).ok);
+        // still reads as 1. A marker that is a pipe must not hold up the
+        // title screen.
+        SaveANewGame();
     }
     folder.Break(file, damage);
     Session s(file.endsWith(QLatin1String(".wav")));
@@ -535,13 +676,11 @@ void BadFilesTest::brokenSavedGameIsRefusedWithAMessage()
     if (RootReadsAnyway(damage))
         QSKIP("root reads every file whatever its permissions");
     GameFolder folder;
-    {
-        GameState saved;
-        ClockDice dice;
-        GenerateKingdom(saved, dice, QStringLiteral("Bran"));
-        QVERIFY(SaveGameAndMark(saved).ok);
-    }
+    SaveANewGame();
     folder.Break(QString::fromLatin1(SavedGameFile), damage);
+    const QString savedGame = PlayerFiles::SavedGame();
+    // What a link points at is never written.
+    const QByteArray linked = damage == Damage::Link ? TemporaryPlayerFolder::Read(QString::fromLatin1(SavedGameFile)) : QByteArray();
 
     QString lord;
     OneBased<QString, SquareCount> kingdom;
@@ -552,9 +691,7 @@ void BadFilesTest::brokenSavedGameIsRefusedWithAMessage()
         s.Click(ScreenId::intro, "Label1");
         QVERIFY(!s.Find(ScreenId::mainbrd1));
         QVERIFY(s.state == GameState {});
-        FormLabel* message = title->Label(QStringLiteral("Label7"));
-        QVERIFY(message->isVisibleTo(title));
-        QVERIFY(!message->text().isEmpty());
+        ExpectMessage(title, "Label7", "The saved game could not be loaded");
         QCOMPARE(title->windowTitle(), QStringLiteral("Varkoth"));
 
         // A new game still starts, and its save replaces the broken one if
@@ -567,11 +704,17 @@ void BadFilesTest::brokenSavedGameIsRefusedWithAMessage()
         s.Click(ScreenId::camp, "Label13");
         lord = s.state.LordName;
         kingdom = s.state.SquareTerrain;
-        if (damage == Damage::Folder) {
+        if (BlocksSaving(damage)) {
             QVERIFY(!s.ended);
-            QVERIFY(s.Find(ScreenId::camp)->Label(QStringLiteral("Label16"))->isVisibleTo(s.Find(ScreenId::camp)));
+            ExpectMessage(s.Find(ScreenId::camp), "Label16", "The game could not be saved");
             s.Click(ScreenId::camp, "Label15");
             QVERIFY(s.Find(ScreenId::mainbrd1));
+            if (damage == Damage::Link) {
+                QVERIFY(QFileInfo(savedGame).isSymLink());
+                QFile target(folder.CopyOf(QString::fromLatin1(SavedGameFile)));
+                QVERIFY(target.open(QIODevice::ReadOnly));
+                QCOMPARE(target.readAll(), linked);
+            }
             return;
         }
         QVERIFY(s.ended);
@@ -584,6 +727,46 @@ void BadFilesTest::brokenSavedGameIsRefusedWithAMessage()
     QCOMPARE(s.state.LordName, lord);
     QVERIFY(s.state.SquareTerrain == kingdom);
     QCOMPARE(s.state.SquareOwned[1], int16_t(1));
+}
+
+// The disk fills while the camp saves: the old saved game and its marker
+// stay byte for byte, the camp says why, and the game goes on.
+void BadFilesTest::aFullDiskKeepsTheSavedGameAndTheGame()
+{
+    GameFolder folder;
+    SaveANewGame();
+    const QByteArray savedBefore = TemporaryPlayerFolder::Read(QString::fromLatin1(SavedGameFile));
+    const QByteArray markerBefore = TemporaryPlayerFolder::Read(QString::fromLatin1(SavedGameMarkerFile));
+    const QStringList filesBefore = QDir(TemporaryPlayerFolder::Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+    Session s(false);
+    s.screens.Open(ScreenId::intro);
+    s.Click(ScreenId::intro, "Label6");
+    GameFixture::ScriptKingdom(s.dice, 60);
+    s.Click(ScreenId::entnam, "Command1");
+    s.Click(ScreenId::mainbrd1, "Image1");
+    s.Click(ScreenId::mainbrd1, "Label42");
+    {
+        const FileSizeLimit full(1);
+        s.Click(ScreenId::camp, "Label13");
+    }
+    QVERIFY(!s.ended);
+    QVERIFY(s.Find(ScreenId::camp));
+    ExpectMessage(s.Find(ScreenId::camp), "Label16", "The game could not be saved");
+    QCOMPARE(TemporaryPlayerFolder::Read(QString::fromLatin1(SavedGameFile)), savedBefore);
+    QCOMPARE(TemporaryPlayerFolder::Read(QString::fromLatin1(SavedGameMarkerFile)), markerBefore);
+    QCOMPARE(QDir(TemporaryPlayerFolder::Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), filesBefore);
+
+    // Play on, then save once there is room again.
+    s.Click(ScreenId::camp, "Label15");
+    s.Click(ScreenId::mainbrd1, "Image2");
+    s.Click(ScreenId::mainbrd1, "Label42");
+    s.Click(ScreenId::camp, "Label13");
+    QVERIFY(s.ended);
+    const LoadResult loaded = LoadGame();
+    QVERIFY2(loaded.state, qPrintable(loaded.error));
+    QVERIFY(*loaded.state == s.state);
+    QCOMPARE(loaded.state->SquareOwned[2], int16_t(1));
 }
 
 void BadFilesTest::endingScreensWithoutTheirPictures()

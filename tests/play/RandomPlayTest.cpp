@@ -5,19 +5,16 @@
 //   cmake --preset sanitize && cmake --build build/sanitize --target RandomPlayTest
 //   cd build/sanitize/share/varkoth
 //   QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy VARKOTH_GAMES=10000 ../../bin/RandomPlayTest
-// It runs in the game folder (or the one VARKOTH_DATA_DIR names) and plays in
-// a copy of it, so saved games stay out of the build tree.
+// It runs in the game folder and saves into a temporary player's folder.
 // VARKOTH_PLAY_SEED repeats the same choice of clicks (the game's own dice
 // still come from the clock); VARKOTH_STEPS changes the step limit.
 
 #include "play/RandomPlay.h"
+#include "support/TemporaryPlayerFolder.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -26,20 +23,6 @@ int EnvNumber(const char* name, int fallback)
     bool ok = false;
     const int value = qEnvironmentVariableIntValue(name, &ok);
     return ok && value > 0 ? value : fallback;
-}
-
-// The games save into the folder they run in; give them a copy of the game
-// folder so no saved game is left in the shared one.
-bool CopyGameFolder(const QString& from, const QString& to)
-{
-    const QDir source(from);
-    for (const QString& name : source.entryList(QDir::Files)) {
-        if (name == QLatin1String("varkoth.sav"))
-            continue;
-        if (!QFile::copy(source.filePath(name), QDir(to).filePath(name)))
-            return false;
-    }
-    return true;
 }
 }
 
@@ -58,11 +41,7 @@ void RandomPlayTest::randomGamesKeepTheRulesOfTheRecord()
     if (!seeded)
         seed = QRandomGenerator::global()->generate64();
 
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    QVERIFY(CopyGameFolder(qEnvironmentVariable("VARKOTH_DATA_DIR", QDir::currentPath()), folder.path()));
-    const QString previous = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(folder.path()));
+    const TemporaryPlayerFolder folder;
 
     RandomPlay play(seed, steps);
     QElapsedTimer clock;
@@ -70,7 +49,6 @@ void RandomPlayTest::randomGamesKeepTheRulesOfTheRecord()
     for (int i = 0; i < games; ++i)
         play.PlayGame();
     const double seconds = clock.elapsed() / 1000.0;
-    QDir::setCurrent(previous);
 
     const RandomPlay::Tally& tally = play.Result();
     qInfo("%s", qPrintable(play.Summary(seconds)));

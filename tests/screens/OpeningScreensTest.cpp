@@ -5,26 +5,10 @@
 #include "screens/Marker.h"
 #include "state/SaveGame.h"
 #include "support/GameFixture.h"
+#include "support/TemporaryPlayerFolder.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
-
-namespace {
-// Runs the test inside a folder of its own, for marker cases.
-struct InFolder {
-    QString previous = QDir::currentPath();
-    QTemporaryDir dir;
-    InFolder() { QDir::setCurrent(dir.path()); }
-    ~InFolder() { QDir::setCurrent(previous); }
-    void Write(const char* name, const QByteArray& contents)
-    {
-        QFile file(dir.filePath(QString::fromLatin1(name)));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(contents);
-    }
-};
-}
 
 class OpeningScreensTest : public QObject {
     Q_OBJECT
@@ -40,9 +24,9 @@ private Q_SLOTS:
     void titleGreysLoadByTheMarker()
     {
         QFETCH(QByteArray, marker);
-        InFolder folder;
+        TemporaryPlayerFolder folder;
         if (!marker.isEmpty())
-            folder.Write("svi.vrk", marker);
+            folder.Write(QStringLiteral("svi.vrk"), marker);
         GameFixture f;
         auto* title = f.Open<intro>(ScreenId::intro);
         QCOMPARE(title->windowTitle(), QStringLiteral("Varkoth"));
@@ -106,6 +90,40 @@ private Q_SLOTS:
         QCOMPARE(f.sound.Files(), QStringList({ "smbuttn.wav" }));
     }
 
+    // Typed or pasted, nothing that is no letter of a name gets in: no control
+    // characters and no marks that turn the text's direction around.
+    void nameBoxRefusesWhatIsNoPartOfAName_data()
+    {
+        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("tab pasted") << true << QStringLiteral("Bran\tthe Bold") << QString();
+        QTest::newRow("line break pasted") << true << QStringLiteral("Bran\nthe Bold") << QString();
+        QTest::newRow("escape pasted") << true << QStringLiteral("Bran\x1b[31m") << QString();
+        QTest::newRow("line separator pasted") << true << QStringLiteral("Bran\u2028Bold") << QString();
+        QTest::newRow("right-to-left override typed") << false << QStringLiteral("Bran\u202Enimda") << QStringLiteral("Brannimda");
+        QTest::newRow("embedding typed") << false << QStringLiteral("\u202BBran\u202C") << QStringLiteral("Bran");
+        QTest::newRow("isolates typed") << false << QStringLiteral("\u2067Bran\u2069") << QStringLiteral("Bran");
+        QTest::newRow("right-to-left letters kept") << false << QStringLiteral("\u05D1\u05E8\u05DF") << QStringLiteral("\u05D1\u05E8\u05DF");
+        QTest::newRow("emoji with joiners kept") << true << QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467") << QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+    }
+    void nameBoxRefusesWhatIsNoPartOfAName()
+    {
+        QFETCH(bool, pasted);
+        QFETCH(QString, text);
+        GameFixture f;
+        GameFixture::ScriptKingdom(f.dice, 60);
+        auto* names = f.Open<entnam>(ScreenId::entnam);
+        QLineEdit* box = names->TextBox(QStringLiteral("Text1"));
+        if (pasted)
+            box->insert(text);
+        else
+            GameFixture::Type(box, text);
+        QTEST(box->text(), "stored");
+        f.Click(names->PushButton(QStringLiteral("Command1")));
+        QTEST(f.state.LordName, "stored");
+    }
+
     void twentyEmojiFitTheNameBox()
     {
         GameFixture f;
@@ -134,9 +152,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("lord");
         QTest::addColumn<QString>("title");
-        QTest::newRow("a name") << QStringLiteral("Bran") << QStringLiteral("Lord Bran's Camp");
-        QTest::newRow("empty name") << QString() << QStringLiteral("Lord 's Camp");
-        QTest::newRow("twenty characters") << QStringLiteral("ABCDEFGHIJKLMNOPQRST") << QStringLiteral("Lord ABCDEFGHIJKLMNOPQRST's Camp");
+        // The name is set apart (U+2068 ... U+2069), so that a right-to-left
+        // name cannot turn the words around it.
+        QTest::newRow("a name") << QStringLiteral("Bran") << QStringLiteral("Lord \u2068Bran\u2069's Camp");
+        QTest::newRow("empty name") << QString() << QStringLiteral("Lord \u2068\u2069's Camp");
+        QTest::newRow("twenty characters") << QStringLiteral("ABCDEFGHIJKLMNOPQRST") << QStringLiteral("Lord \u2068ABCDEFGHIJKLMNOPQRST\u2069's Camp");
+        QTest::newRow("right to left") << QStringLiteral("\u05D1\u05E8\u05DF") << QStringLiteral("Lord \u2068\u05D1\u05E8\u05DF\u2069's Camp");
     }
     void campListsTheArmyBySlot()
     {
@@ -183,7 +204,7 @@ private Q_SLOTS:
 
     void savedGameComesBackWithoutPayingTheTurnTwice()
     {
-        InFolder folder;
+        TemporaryPlayerFolder folder;
         GameState saved;
         {
             GameFixture f;
@@ -202,7 +223,7 @@ private Q_SLOTS:
             QVERIFY(f.ended);
             saved = f.state;
         }
-        QVERIFY(SavedGameMarked(QStringLiteral("svi.vrk")));
+        QVERIFY(SavedGameMarked(folder.FilePath(QStringLiteral("svi.vrk"))));
         GameFixture f;
         auto* title = f.Open<intro>(ScreenId::intro);
         QVERIFY(title->Label(QStringLiteral("Label1"))->isEnabled());
@@ -219,9 +240,10 @@ private Q_SLOTS:
 
     void aSaveThatCannotBeWrittenKeepsTheGameOpen()
     {
-        InFolder folder;
-        QVERIFY(QDir(folder.dir.path()).mkdir(QStringLiteral("varkoth.sav")));
-        folder.Write("svi.vrk", "0\n");
+        TemporaryPlayerFolder folder;
+        folder.Make();
+        QVERIFY(QDir().mkdir(folder.FilePath(QStringLiteral("varkoth.sav"))));
+        folder.Write(QStringLiteral("svi.vrk"), "0\n");
         GameFixture f;
         f.state.LordName = QStringLiteral("Bran");
         auto* screen = f.Open<camp>(ScreenId::camp);
@@ -230,16 +252,16 @@ private Q_SLOTS:
         QCOMPARE(f.screens.Find(ScreenId::camp), screen);
         QVERIFY(screen->Label(QStringLiteral("Label16"))->isVisibleTo(screen));
         QVERIFY(screen->Label(QStringLiteral("Label16"))->text().startsWith(QStringLiteral("The game could not be saved")));
-        QVERIFY(!SavedGameMarked(QStringLiteral("svi.vrk")));
+        QVERIFY(!SavedGameMarked(folder.FilePath(QStringLiteral("svi.vrk"))));
         f.Click(screen->Label(QStringLiteral("Label15")));
         QVERIFY(f.screens.Find(ScreenId::mainbrd1));
     }
 
     void aBrokenSaveIsRefusedAndANewGameStillStarts()
     {
-        InFolder folder;
-        folder.Write("svi.vrk", "1\n");
-        folder.Write("varkoth.sav", "{\"format\": \"varkoth-save\", \"version\": 1");
+        TemporaryPlayerFolder folder;
+        folder.Write(QStringLiteral("svi.vrk"), "1\n");
+        folder.Write(QStringLiteral("varkoth.sav"), "{\"format\": \"varkoth-save\", \"version\": 1");
         GameFixture f;
         auto* title = f.Open<intro>(ScreenId::intro);
         f.Click(title->Label(QStringLiteral("Label1")));
@@ -247,9 +269,7 @@ private Q_SLOTS:
         QCOMPARE(f.state, GameState());
         QVERIFY(title->Label(QStringLiteral("Label7"))->isVisibleTo(title));
         QVERIFY(title->Label(QStringLiteral("Label7"))->text().startsWith(QStringLiteral("The saved game could not be loaded")));
-        QFile file(QStringLiteral("varkoth.sav"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("{\"format\": \"varkoth-save\", \"version\": 1"));
+        QCOMPARE(folder.Read(QStringLiteral("varkoth.sav")), QByteArray("{\"format\": \"varkoth-save\", \"version\": 1"));
         f.Click(title->Label(QStringLiteral("Label6")));
         QVERIFY(f.screens.Find(ScreenId::entnam));
         QVERIFY(title->Label(QStringLiteral("Label7"))->isHidden());

@@ -2,6 +2,7 @@
 #include "state/GameState.h"
 #include "state/SaveGame.h"
 #include "state/TerrainCatalogue.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +21,8 @@ namespace {
 
 constexpr int CastleSquare = 37;
 
-// A game well under way: every field away from its start value, the army
+// A game well under way, as the camp saves it: every field away from its
+// start value but the two combat flags, which are 0 outside a combat, the army
 // with gaps, the one-turn flags and the camp flag set.
 GameState MidGame()
 {
@@ -69,10 +71,10 @@ GameState MidGame()
     s.OldBattlefieldFlag = 1;
     s.EnemyTotal = -3;
     s.ArmyTotal = 57;
-    s.CombatFought = 1;
+    s.CombatFought = 0;
     s.Offer1Roll = 99;
     s.Offer2Roll = 42;
-    s.FinalCombat = 1;
+    s.FinalCombat = 0;
     return s;
 }
 
@@ -277,7 +279,7 @@ private Q_SLOTS:
         file("SquareOwned 2", WithAt("SquareOwned", 10, 2));
         file("SquareOwned -1", WithAt("SquareOwned", 60, -1));
         file("flag 2", With("CampVisitedThisTurn", 2));
-        file("flag -1", With("FinalCombat", -1));
+        file("flag -1", With("HallOfVisionsFlag", -1));
         file("NoGoldNextTurn 5", With("NoGoldNextTurn", 5));
         file("TranquilHeartState 3", With("TranquilHeartState", 3));
         file("LastAttackSound 12", With("LastAttackSound", 12));
@@ -440,12 +442,79 @@ private Q_SLOTS:
         QCOMPARE(ReadAll(marker), QByteArray("1\n"));
         QVERIFY(SavedGameMarked(marker));
 
-        // A marker that cannot be written is reported, though the save stands.
+        // A folder in the marker's place stops the save before it writes: a
+        // save the title screen would not offer is as good as lost.
         QVERIFY(QFile::remove(marker));
         QVERIFY(QDir(m_dir.path()).mkdir(QString::fromLatin1(SavedGameMarkerFile)));
-        const SaveResult unmarked = SaveGameAndMark(MidGame(), Path(), marker);
+        const QByteArray before = ReadAll(Path());
+        GameState later = MidGame();
+        later.Treasury = 5;
+        const SaveResult unmarked = SaveGameAndMark(later, Path(), marker);
         QVERIFY(!unmarked.ok);
-        QVERIFY(!unmarked.error.isEmpty());
+        QVERIFY(unmarked.error.contains(QLatin1String(SavedGameMarkerFile)));
+        QCOMPARE(ReadAll(Path()), before);
+    }
+
+    // A full disk shows only when the buffered file is flushed; the old file
+    // must stay byte for byte, with no temporary file left beside it.
+    void aFullDiskLeavesTheOldFileWhole_data()
+    {
+        QTest::addColumn<bool>("marker");
+        QTest::newRow("saved game") << false;
+        QTest::newRow("marker") << true;
+    }
+    void aFullDiskLeavesTheOldFileWhole()
+    {
+        QFETCH(bool, marker);
+        const QString path = Path(QString::fromLatin1(marker ? SavedGameMarkerFile : SavedGameFile));
+        const QByteArray old = marker ? QByteArray("0\n") : m_validBytes;
+        WriteAll(path, old);
+        const QStringList before = QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden);
+        bool written = true;
+        QString error;
+        {
+            // One byte fits: the marker's "1\n" is cut after its first.
+            const FileSizeLimit limit(1);
+            if (marker) {
+                written = WriteMarker(1, path);
+            } else {
+                const SaveResult saved = SaveGame(MidGame(), path);
+                written = saved.ok;
+                error = saved.error;
+            }
+        }
+        QVERIFY(!written);
+        QCOMPARE(ReadAll(path), old);
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), before);
+        if (!marker) {
+            QVERIFY2(error.startsWith(QLatin1String("The game could not be saved: the file could not be written (")), qPrintable(error));
+            QCOMPARE(error.count(QLatin1String("could not be saved")), 1);
+        }
+    }
+
+    // The cap holds for the file a save writes, as it does for the file read:
+    // a file accepted just under the cap saves again, and no larger.
+    void aFileJustUnderTheCapSavesAgain()
+    {
+        GameState s = MidGame();
+        const QByteArray compact = QJsonDocument(m_valid).toJson(QJsonDocument::Compact);
+        // A creature's name takes up the rest, less a little room to spare.
+        s.CreatureName[1] = QString(SavedGameMaxBytes - compact.size() - 16, QLatin1Char('x'));
+        QJsonObject json = m_valid;
+        QJsonArray names = json.value(QLatin1String("CreatureName")).toArray();
+        names[0] = s.CreatureName[1];
+        json.insert(QLatin1String("CreatureName"), names);
+        const QByteArray bytes = QJsonDocument(json).toJson(QJsonDocument::Compact);
+        QVERIFY(bytes.size() <= SavedGameMaxBytes);
+        QVERIFY(bytes.size() > SavedGameMaxBytes - 100);
+        WriteAll(Path(), bytes);
+
+        const LoadResult loaded = LoadGame(Path());
+        QVERIFY2(loaded.state, qPrintable(loaded.error));
+        QVERIFY(*loaded.state == s);
+        const SaveResult saved = SaveGame(*loaded.state, Path());
+        QVERIFY2(saved.ok, qPrintable(saved.error));
+        QVERIFY(QFileInfo(Path()).size() <= SavedGameMaxBytes);
         QVERIFY(LoadGame(Path()).state);
     }
 };

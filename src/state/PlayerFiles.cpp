@@ -1,0 +1,62 @@
+#include "state/PlayerFiles.h"
+
+#include "state/SaveGame.h"
+
+#include <QStandardPaths>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace PlayerFiles {
+
+QString Folder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString SavedGame()
+{
+    return Folder() + QLatin1Char('/') + QLatin1String(SavedGameFile);
+}
+
+QString Marker()
+{
+    return Folder() + QLatin1Char('/') + QLatin1String(SavedGameMarkerFile);
+}
+
+Fault OpenForReading(const QString& path, QFile& file, QString* why)
+{
+    // Non-blocking, so that opening a pipe returns at once; the type is then
+    // read from the open file itself, not from its name.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        switch (errno) {
+        case ENOENT:
+        case ENOTDIR:
+            return Fault::Missing;
+        case ELOOP:
+            return Fault::Link;
+        default:
+            if (why)
+                *why = qt_error_string(errno);
+            return Fault::Unreadable;
+        }
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return Fault::NotAFile;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (why)
+            *why = file.errorString();
+        ::close(fd);
+        return Fault::Unreadable;
+    }
+    return Fault::None;
+}
+
+}

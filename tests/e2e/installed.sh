@@ -1,0 +1,156 @@
+#!/usr/bin/env bash
+# Installs the game into a temporary prefix, makes the install read-only and
+# plays it from there with a fresh HOME, as a player of a system-wide install
+# would: a new game with one explored square, saved from the camp; then the
+# saved game loaded from the title and saved again at once, which must write
+# the very same file: the load paid no second income.
+#
+# usage: installed.sh <cmake> <build folder> <varkoth_regions>
+set -u
+cmake="$1"; build=$(realpath "$2"); regions=$(realpath "$3")
+
+pid=""
+xvfb=""
+failures=0
+work=$(mktemp -d)
+prefix="$work/prefix"
+
+log() { echo "installed: $*"; }
+fail() { echo "installed: FAILED: $*" >&2; failures=$((failures + 1)); }
+die() {
+  echo "installed: FATAL: $*" >&2
+  [ -s "$work/game.log" ] && { echo "--- the game's output:" >&2; tail -n 20 "$work/game.log" >&2; }
+  exit 1
+}
+cleanup() {
+  [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  chmod -R u+w "$work" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# ---- the install -----------------------------------------------------------------
+"$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || { cat "$work/install.log"; die "cmake --install failed"; }
+desktop="$prefix/share/applications/varkoth.desktop"
+icon="$prefix/share/icons/hicolor/32x32/apps/varkoth.png"
+[ -x "$prefix/bin/varkoth" ] || die "no bin/varkoth installed"
+[ -f "$desktop" ] || fail "no menu entry installed"
+desktop-file-validate "$desktop" || fail "the menu entry does not validate"
+grep -qx 'Icon=varkoth' "$desktop" || fail "the menu entry names another icon"
+# A PNG's header holds its width and height: the hicolor folder says 32x32.
+[ "$(od -An -tx1 -j16 -N8 "$icon" 2>/dev/null | tr -d ' \n')" = "0000002000000020" ] || fail "the icon is no 32 x 32 PNG"
+[ -z "$(find "$prefix" -name varkoth.sav -o -name svi.vrk)" ] || fail "the install carries a player's file"
+chmod -R a-w "$prefix"
+# Root writes through permissions: what the install holds is compared instead.
+find "$prefix" -printf '%p %s %T@\n' | sort >"$work/install.before"
+
+# ---- the X server and the player ---------------------------------------------
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 1 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || die "Xvfb did not start"
+export DISPLAY=":$(head -n 1 "$work/display")"
+unset QT_QPA_PLATFORM XDG_DATA_HOME
+export SDL_AUDIODRIVER=dummy
+cd "$work" || die "no work folder"
+
+# The id of the game's visible window with this caption, other than `$2`
+# and the emptied title window.
+await_window() {
+  local caption="$1" other="${2:-}" w
+  for _ in $(seq 1 300); do
+    kill -0 "$pid" 2>/dev/null || return 1
+    for w in $(xdotool search --onlyvisible --pid "$pid" --name "^$caption\$" 2>/dev/null); do
+      [ "$w" != "$other" ] && [ "$w" != "$title" ] && { echo "$w"; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
+click() { xdotool mousemove --window "$1" $(( ($2 + $4 / 2) / 15 )) $(( ($3 + $5 / 2) / 15 )) click 1; }
+
+# Brightness of a control given in twips, a few pixels inside its edges.
+brightness() {
+  "$regions" "$1" "$(( $2 / 15 + 4 )),$(( $3 / 15 + 4 )),$(( $4 / 15 - 8 )),$(( $5 / 15 - 8 ))" | cut -d' ' -f1
+}
+
+start_game() {
+  "$prefix/bin/varkoth" >>"$work/game.log" 2>&1 &
+  pid=$!
+  title=""
+  title=$(await_window "Varkoth") || die "no title window appeared"
+  sleep 0.5
+}
+
+save_from_the_camp() {
+  click "$1" 3240 7920 2175 375 # Camp
+  local camp; camp=$(await_window "Camp Screen") || die "no camp"
+  click "$camp" 5520 7080 2775 375 # Save And Exit Game
+  for _ in $(seq 1 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && die "the game did not end after \"Save And Exit Game\""
+  wait "$pid"; local rc=$?
+  pid=""
+  [ "$rc" -eq 0 ] || die "the game exited with $rc after saving"
+}
+
+readonly LOAD="6240 4320 5055 495"
+readonly SQUARE1="480 120 1695 1215"
+player="$work/home/.local/share/varkoth"
+
+# ---- run 1: a new game, one turn, saved ----------------------------------------
+# A turn that finds the castle or a Castle of Souls leads elsewhere: a fresh
+# player then starts again.
+for attempt in 1 2 3; do
+  export HOME="$work/home$attempt"
+  player="$HOME/.local/share/varkoth"
+  mkdir -p "$HOME"
+  start_game
+  greyed=$(brightness "$title" $LOAD)
+  click "$title" 6240 3000 5055 495 # Start a New Game
+  names=$(await_window "Varkoth Name Entry") || die "no name entry"
+  click "$names" 6600 3480 4695 495
+  xdotool type --delay 20 "Aldric"
+  xdotool key Return
+  page=$(await_window "The Kingdom of Vaskor: #1-20") || die "no board page 1"
+  sleep 0.5
+  click "$page" $SQUARE1
+  next=$(await_window ".+" "$page") || die "nothing followed the square turn"
+  if [ "$(xdotool getwindowname "$next")" = "The Kingdom of Vaskor: #1-20" ]; then
+    sleep 0.5
+    awk -v v="$(brightness "$next" $SQUARE1)" 'BEGIN { exit !(v > 0.02) }' \
+      || fail "the explored square shows no picture from the installed game folder"
+    save_from_the_camp "$next"
+    break
+  fi
+  log "the turn led to \"$(xdotool getwindowname "$next")\"; a fresh player"
+  kill -KILL "$pid"; wait "$pid" 2>/dev/null; pid=""
+done
+[ -f "$player/varkoth.sav" ] || die "no saved game in $player"
+[ "$(cat "$player/svi.vrk")" = 1 ] || fail "the marker does not offer the saved game"
+cp "$player/varkoth.sav" "$work/first.sav"
+log "saved into $player"
+
+# ---- run 2: loaded from the title and saved again at once ----------------------
+start_game
+awk -v a="$(brightness "$title" $LOAD)" -v b="$greyed" 'BEGIN { exit !(a > b + 0.005) }' \
+  || fail "\"Load a Saved Game\" is not offered"
+click "$title" $LOAD
+page=$(await_window "The Kingdom of Vaskor: #1-20") || die "the saved game did not load"
+sleep 0.5
+save_from_the_camp "$page"
+cmp -s "$work/first.sav" "$player/varkoth.sav" \
+  || fail "saving the loaded game at once wrote a different game: $(diff <(tr , '\n' <"$work/first.sav") <(tr , '\n' <"$player/varkoth.sav") | head -n 6 | paste -sd ' ')"
+log "loaded and saved again: the same game"
+
+find "$prefix" -printf '%p %s %T@\n' | sort >"$work/install.after"
+cmp -s "$work/install.before" "$work/install.after" || fail "the game wrote into its install: $(diff "$work/install.before" "$work/install.after" | head -n 4 | paste -sd ' ')"
+[ "$failures" -eq 0 ] || exit 1
+log "done"

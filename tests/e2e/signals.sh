@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# How the real game ends from outside:
+#   - with no display it says so in one line and exits with 1;
+#   - SIGTERM, SIGINT and SIGHUP end it as closing its windows does: exit 0,
+#     nothing saved, also while a synchronous sound holds the event loop.
+# The rarity sounds are replaced by six seconds of silence, so a square turn
+# waits long enough to be caught in the middle.
+#
+# usage: signals.sh <varkoth binary> <game folder>
+set -u
+game_binary="$1"; game_data="$2"
+
+readonly sound_seconds=6
+pid=""
+xvfb=""
+failures=0
+work=$(mktemp -d)
+
+log() { echo "signals: $*"; }
+fail() { echo "signals: FAILED: $*" >&2; failures=$((failures + 1)); }
+die() {
+  echo "signals: FATAL: $*" >&2
+  [ -s "$work/game.log" ] && { echo "--- the game's output:" >&2; tail -n 20 "$work/game.log" >&2; }
+  exit 1
+}
+cleanup() {
+  [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# ---- no display ----------------------------------------------------------------
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$work/home" timeout 20 "$game_binary" >"$work/out" 2>"$work/err"
+rc=$?
+[ "$rc" -eq 1 ] || fail "with no display the game exited with $rc instead of 1"
+[ "$(wc -l <"$work/err")" -eq 1 ] || fail "with no display the game printed $(wc -l <"$work/err") lines: $(cat "$work/err")"
+[ -s "$work/out" ] && fail "with no display the game printed to its output: $(cat "$work/out")"
+log "no display: exit $rc, \"$(cat "$work/err")\""
+
+# ---- the X server and a game folder with long rarity sounds --------------------
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 1 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || die "Xvfb did not start"
+export DISPLAY=":$(head -n 1 "$work/display")"
+unset QT_QPA_PLATFORM XDG_DATA_HOME
+export HOME="$work/home" SDL_AUDIODRIVER=dummy
+mkdir -p "$HOME" "$work/bin" "$work/share"
+cp "$game_binary" "$work/bin/varkoth"
+cp -r "$game_data" "$work/share/varkoth"
+
+le32() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $(($1 >> 8 & 255)))\\x$(printf %02x $(($1 >> 16 & 255)))\\x$(printf %02x $(($1 >> 24 & 255)))"; }
+silence() { # mono, 16 bits, 22.05 kHz, as the game's own cues
+  local bytes=$(( 22050 * 2 * sound_seconds ))
+  { printf 'RIFF'; le32 $(( 36 + bytes )); printf 'WAVEfmt '; le32 16
+    printf '\x01\x00\x01\x00'; le32 22050; le32 44100; printf '\x02\x00\x10\x00'
+    printf 'data'; le32 "$bytes"; head -c "$bytes" /dev/zero; } >"$1"
+}
+for cue in cmlsnd.wav unclsnd.wav rarelsnd.wav fndcas.wav; do
+  silence "$work/share/varkoth/$cue"
+done
+
+# Background jobs of a script ignore SIGINT unless they run under job control.
+set -m
+
+start_game() {
+  "$work/bin/varkoth" >>"$work/game.log" 2>&1 &
+  pid=$!
+  window=""
+  window=$(await_window "Varkoth") || die "no title window appeared"
+}
+
+# The id of the game's visible window with this caption, once there is one
+# other than `$2`.
+await_window() {
+  local caption="$1" other="${2:-}" w
+  for _ in $(seq 1 300); do
+    kill -0 "$pid" 2>/dev/null || return 1
+    for w in $(xdotool search --onlyvisible --pid "$pid" --name "^$caption\$" 2>/dev/null); do
+      [ "$w" != "$other" ] && [ "$w" != "$window" ] && { echo "$w"; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
+# A click in the middle of a control given in twips.
+click() {
+  xdotool mousemove --window "$1" $(( ($2 + $4 / 2) / 15 )) $(( ($3 + $5 / 2) / 15 )) click 1
+}
+
+# Sends the signal and expects a clean exit within `$2` seconds.
+expect_clean_end() {
+  local signal="$1" within="$2" what="$3" started=$SECONDS rc
+  kill -"$signal" "$pid"
+  for _ in $(seq 1 $(( within * 10 ))); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    fail "SIG$signal $what: the game did not end within $within s"
+    kill -KILL "$pid"; wait "$pid" 2>/dev/null; pid=""
+    return
+  fi
+  wait "$pid"; rc=$?
+  pid=""
+  [ "$rc" -eq 0 ] || fail "SIG$signal $what: the game exited with $rc"
+  log "SIG$signal $what: exit $rc after $(( SECONDS - started )) s"
+}
+
+# From the title to the first square turn; leaves board page 1 waiting on
+# the square's synchronous sound.
+explore_a_square() {
+  click "$window" 6240 3000 5055 495 # Start a New Game
+  local names; names=$(await_window "Varkoth Name Entry") || die "no name entry"
+  click "$names" 6600 3480 4695 495
+  xdotool type --delay 20 "Bran"
+  xdotool key Return
+  page=$(await_window "The Kingdom of Vaskor: #1-20") || die "no board page 1"
+  sleep 0.5
+  click "$page" 480 120 1695 1215 # square 1
+  clicked=$SECONDS
+}
+
+for signal in TERM INT HUP; do
+  start_game
+  expect_clean_end "$signal" 5 "at the title"
+done
+
+# The turn holds the game for the sound's length: proof that the click lands
+# and the wait is real.
+start_game
+explore_a_square
+# Any screen with a caption but the page and the emptied title window.
+await_window ".+" "$page" >/dev/null || die "nothing followed the square turn"
+held=$(( SECONDS - clicked ))
+[ "$held" -ge $(( sound_seconds - 2 )) ] || fail "the square turn took $held s, not the sound's $sound_seconds s"
+log "a square turn waits $held s on its sound"
+expect_clean_end TERM 5 "after the turn"
+
+# The same turn again, ended in the middle of its sound.
+start_game
+explore_a_square
+sleep 1
+kill -0 "$pid" 2>/dev/null || die "the game ended before the signal"
+expect_clean_end TERM 2 "during a synchronous sound"
+
+[ -e "$HOME/.local/share/varkoth/varkoth.sav" ] && fail "a signal saved the game"
+[ "$failures" -eq 0 ] || exit 1
+log "done"

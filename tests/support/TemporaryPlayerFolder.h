@@ -1,0 +1,53 @@
+#pragma once
+
+#include "state/PlayerFiles.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Gives the game a fresh per-user data folder for the fixture's life, by way
+// of XDG_DATA_HOME, so no test reads or writes a real player's saved game.
+// The player's folder inside it is made at the first save, as in the game.
+class TemporaryPlayerFolder {
+public:
+    TemporaryPlayerFolder()
+        : m_previous(qgetenv("XDG_DATA_HOME")), m_hadPrevious(qEnvironmentVariableIsSet("XDG_DATA_HOME"))
+    {
+        QVERIFY(m_home.isValid());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.path()));
+    }
+    ~TemporaryPlayerFolder()
+    {
+        if (m_hadPrevious)
+            qputenv("XDG_DATA_HOME", m_previous);
+        else
+            qunsetenv("XDG_DATA_HOME");
+    }
+    TemporaryPlayerFolder(const TemporaryPlayerFolder&) = delete;
+    TemporaryPlayerFolder& operator=(const TemporaryPlayerFolder&) = delete;
+
+    static QString Path() { return PlayerFiles::Folder(); }
+    static QString FilePath(const QString& name) { return Path() + QLatin1Char('/') + name; }
+    // Makes the player's folder, as a first save would.
+    static void Make() { QVERIFY(QDir().mkpath(Path())); }
+    static void Write(const QString& name, const QByteArray& contents)
+    {
+        Make();
+        QFile file(FilePath(name));
+        QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(file.fileName()));
+        QCOMPARE(file.write(contents), contents.size());
+    }
+    static QByteArray Read(const QString& name)
+    {
+        QFile file(FilePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private:
+    QByteArray m_previous;
+    bool m_hadPrevious;
+    QTemporaryDir m_home;
+};
