@@ -319,6 +319,15 @@ QString PlaceFault(const QString& path)
     return {};
 }
 
+// A write that stops short is nearly always a full disk, and the system does
+// not always say so.
+QString WriteFault(const QString& reason)
+{
+    if (reason.isEmpty() || reason == QLatin1String("Unknown error"))
+        return QStringLiteral("the file could not be written; the disk may be full");
+    return QStringLiteral("the file could not be written (%1)").arg(reason);
+}
+
 // Replaces the file with `bytes` atomically; the reason when it failed.
 QString ReplaceFile(const QString& path, const QByteArray& bytes)
 {
@@ -336,10 +345,10 @@ QString ReplaceFile(const QString& path, const QByteArray& bytes)
     if (out.write(bytes) != bytes.size() || !out.flush() || out.error() != QFileDevice::NoError) {
         const QString reason = out.errorString();
         out.cancelWriting();
-        return QStringLiteral("the file could not be written (%1)").arg(reason);
+        return WriteFault(reason);
     }
     if (!out.commit())
-        return QStringLiteral("the file could not be written (%1)").arg(out.errorString());
+        return WriteFault(out.errorString());
     return {};
 }
 

@@ -10,10 +10,13 @@
 #include "screens/Kingdom.h"
 #include "screens/camp.h"
 #include "state/CreatureTable.h"
+#include "state/SaveGame.h"
 #include "state/TerrainCatalogue.h"
+#include "support/FileSizeLimit.h"
 #include "support/GameFixture.h"
 
 #include <QFontInfo>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -100,6 +103,109 @@ void Ready(GameState& state, Dice& dice)
     state.ArmySize = ArmySlotCount;
     state.ArmyTotal = 60;
     state.EnemyTotal = 20;
+}
+
+// A player's folder at a path as long as a real one, /home/<name>/.local/share/varkoth.
+struct PlayerFolderLike {
+    QTemporaryDir root;
+    QString folder;
+    PlayerFolderLike()
+    {
+        folder = root.path() + QStringLiteral("/home/aldric-of-vaskor/.local/share/varkoth");
+        QDir().mkpath(folder);
+    }
+    QString File(const char* name) const { return folder + QLatin1Char('/') + QLatin1String(name); }
+    void Write(const char* name, const QByteArray& contents) const
+    {
+        QFile file(File(name));
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(contents);
+    }
+};
+
+// Every reason the title gives for a saved game it cannot load.
+QStringList LoadMessages()
+{
+    const PlayerFolderLike player;
+    QStringList messages;
+    const auto refusal = [&](const QByteArray& contents) {
+        player.Write(SavedGameFile, contents);
+        messages << LoadGame(player.File(SavedGameFile)).error;
+    };
+    messages << LoadGame(player.File(SavedGameFile)).error;
+    refusal({});
+    refusal(QByteArray(64, char(0xff)));
+    refusal("{\"format\":\"varkoth-save\",");
+    refusal("[1, 2, 3]");
+    refusal("{\"format\":\"another-game\",\"version\":1}");
+    refusal("{\"format\":\"varkoth-save\"}");
+    refusal("{\"format\":\"varkoth-save\",\"version\":99}");
+    refusal("{\"format\":\"varkoth-save\",\"version\":1,\"game\":{}}");
+    {
+        GameState state;
+        ClockDice dice;
+        GenerateKingdom(state, dice, QStringLiteral("Aldric of Vaskor"));
+        state.CampVisitedThisTurn = 1;
+        if (SaveGame(state, player.File(SavedGameFile)).ok) {
+            QFile file(player.File(SavedGameFile));
+            file.open(QIODevice::ReadOnly);
+            QByteArray saved = file.readAll();
+            file.close();
+            refusal(QByteArray(saved).replace("\"Treasury\":100", "\"Treasury\":\"a lot\""));
+            refusal(QByteArray(saved).replace("\"CampVisitedThisTurn\":1", "\"CampVisitedThisTurn\":0"));
+        }
+    }
+    QFile::remove(player.File(SavedGameFile));
+    QFile::link(player.File("elsewhere.sav"), player.File(SavedGameFile));
+    messages << LoadGame(player.File(SavedGameFile)).error;
+    QFile::remove(player.File(SavedGameFile));
+    QDir(player.folder).mkdir(QString::fromLatin1(SavedGameFile));
+    messages << LoadGame(player.File(SavedGameFile)).error;
+    messages.removeAll(QString());
+    messages.removeDuplicates();
+    return messages;
+}
+
+// Every reason the camp gives for a game it could not save.
+QStringList SaveMessages()
+{
+    GameState state;
+    ClockDice dice;
+    GenerateKingdom(state, dice, QStringLiteral("Aldric of Vaskor"));
+    state.CampVisitedThisTurn = 1;
+    QStringList messages;
+    {
+        const PlayerFolderLike player;
+        const FileSizeLimit full(16);
+        messages << SaveGameAndMark(state, player.File(SavedGameFile), player.File(SavedGameMarkerFile)).error;
+    }
+    {
+        const PlayerFolderLike player;
+        QDir(player.folder).mkdir(QString::fromLatin1(SavedGameFile));
+        messages << SaveGameAndMark(state, player.File(SavedGameFile), player.File(SavedGameMarkerFile)).error;
+    }
+    {
+        const PlayerFolderLike player;
+        QFile::link(player.File("elsewhere.sav"), player.File(SavedGameFile));
+        messages << SaveGameAndMark(state, player.File(SavedGameFile), player.File(SavedGameMarkerFile)).error;
+    }
+    {
+        const PlayerFolderLike player;
+        QDir(player.folder).mkdir(QString::fromLatin1(SavedGameMarkerFile));
+        messages << SaveGameAndMark(state, player.File(SavedGameFile), player.File(SavedGameMarkerFile)).error;
+    }
+    {
+        // A file where the player's folder should be made.
+        const PlayerFolderLike player;
+        QDir(player.folder).removeRecursively();
+        QFile blocker(player.folder);
+        blocker.open(QIODevice::WriteOnly);
+        blocker.close();
+        messages << SaveGameAndMark(state, player.File(SavedGameFile), player.File(SavedGameMarkerFile)).error;
+    }
+    messages.removeAll(QString());
+    messages.removeDuplicates();
+    return messages;
 }
 
 const Shown Table[] = {
@@ -219,6 +325,10 @@ const Shown Table[] = {
       CreatureNames },
     { "casualty heading", ScreenId::comres, [] { return QStringList { "Label1" }; },
       [] { return QStringList { "Casualties:", "No casualties reported." }; } },
+
+    // Why a saved game could not be loaded, or a game not saved.
+    { "load messages", ScreenId::intro, [] { return QStringList { "Label7" }; }, LoadMessages },
+    { "save messages", ScreenId::camp, [] { return QStringList { "Label16" }; }, SaveMessages },
 };
 
 }
@@ -251,6 +361,7 @@ private Q_SLOTS:
                 labels << label->objectName();
         const QStringList texts = shown.texts ? shown.texts() : QStringList();
         QVERIFY(!labels.isEmpty());
+        QVERIFY(!shown.texts || !texts.isEmpty());
 
         QStringList cut;
         for (const QString& name : labels) {

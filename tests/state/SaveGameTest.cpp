@@ -487,7 +487,7 @@ private Q_SLOTS:
         QCOMPARE(ReadAll(path), old);
         QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), before);
         if (!marker) {
-            QVERIFY2(error.startsWith(QLatin1String("The game could not be saved: the file could not be written (")), qPrintable(error));
+            QVERIFY2(error.startsWith(QLatin1String("The game could not be saved: the file could not be written")), qPrintable(error));
             QCOMPARE(error.count(QLatin1String("could not be saved")), 1);
         }
     }
