@@ -1,9 +1,14 @@
-// The game started as its main() starts it, with a clock on the title
-// screen's first paint.
-//   varkoth_game_probe start   reports the start-up to the title painted;
-//   varkoth_game_probe game    then plays one whole game through the real
-//                              screens and reports the peak resident memory.
+// The game in a process of its own, for what only a fresh process shows:
+//   varkoth_game_probe start     the game started as its main() starts it;
+//                                reports the title screen's first paint;
+//   varkoth_game_probe game      then plays one whole game through the real
+//                                screens and reports the peak memory;
+//   varkoth_game_probe turns N   N square turns' hand-overs on this
+//                                platform (offscreen or a real X server);
+//   varkoth_game_probe fight N   N of the longest fight through the real
+//                                mixer, on whatever SDL_AUDIODRIVER says.
 #include "BenchSupport.h"
+#include "Scenarios.h"
 
 #include "board/BoardPage.h"
 #include "platform/Dice.h"
@@ -12,12 +17,14 @@
 #include "platform/Sound.h"
 #include "screens/GameScreens.h"
 #include "state/GameState.h"
+#include "state/SoundCues.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -125,11 +132,68 @@ void TitlePainted()
     Bench::ReportAndExit(extra);
 }
 
+// The offscreen platform cannot stack windows; saying so on every hand-over
+// would bury the figures.
+void QuietHandler(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support")) || message.startsWith(QLatin1String("QStandardPaths:")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+int Turns(int count)
+{
+    ClockDice dice;
+    RecordingSound sound;
+    Bench::BenchGame game(sound, dice);
+    Bench::HandOver handOver(game);
+    std::printf("turn_ms=");
+    for (int i = 0; i < count; ++i) {
+        const double ms = handOver.Turn();
+        if (ms < 0) {
+            std::fprintf(stderr, "a turn did not paint a new board page 1\n");
+            return 1;
+        }
+        std::printf("%s%.3f", i ? "," : "", ms);
+        sound.Clear();
+    }
+    std::printf("\n");
+    return 0;
+}
+
+int Fights(int count)
+{
+    std::unique_ptr<Sound> mixer = CreateMixerSound();
+    // A synchronous cue waits for the device, so the fights start on an open one.
+    mixer->Play(QString::fromLatin1(SoundCues::SmallButton), SoundMode::Sync);
+    Bench::CountingSound counting(*mixer);
+    Bench::LongestFightDice dice;
+    Bench::BenchGame game(counting, dice);
+    Bench::SetUpFullFight(game.state);
+    std::printf("fight_ms=");
+    double seconds = 0;
+    int sounds = 0;
+    for (int i = 0; i < count; ++i) {
+        counting.Clear();
+        const double ms = Bench::FightOnce(game);
+        if (ms < 0)
+            return 1;
+        std::printf("%s%.1f", i ? "," : "", ms);
+        seconds = counting.SyncSeconds();
+        sounds = counting.SyncCount();
+    }
+    std::printf(" wave_s=%.3f sounds=%d\n", seconds, sounds);
+    return 0;
+}
+
 }
 
 int main(int argc, char** argv)
 {
-    g_playWholeGame = argc > 1 && std::strcmp(argv[1], "game") == 0;
+    const char* mode = argc > 1 ? argv[1] : "start";
+    const int count = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
+    g_playWholeGame = std::strcmp(mode, "game") == 0;
+    qInstallMessageHandler(QuietHandler);
 
     // The same steps as the game's main().
     QApplication app(argc, argv);
@@ -138,6 +202,11 @@ int main(int argc, char** argv)
     if (!Bench::EnterGameFolder())
         qWarning("Game folder not found; using the current folder.");
     FormLook::InstallFontSubstitutes();
+
+    if (std::strcmp(mode, "turns") == 0)
+        return Turns(count);
+    if (std::strcmp(mode, "fight") == 0)
+        return Fights(count);
 
     GameState state;
     ClockDice dice;
