@@ -1,8 +1,9 @@
 // The game in a process of its own, for what only a fresh process shows:
 //   varkoth_game_probe start     the game started as its main() starts it;
 //                                reports the title screen's first paint;
-//   varkoth_game_probe game      then plays one whole game through the real
-//                                screens and reports the peak memory;
+//   varkoth_game_probe game S    then plays one whole game through the real
+//                                screens, the same for the same seed S, and
+//                                reports the peak memory;
 //   varkoth_game_probe turns N   N square turns' hand-overs on this
 //                                platform (offscreen or a real X server);
 //   varkoth_game_probe fight N   N of the longest fight through the real
@@ -42,6 +43,7 @@ private:
 
 GameContext* g_game = nullptr;
 bool g_playWholeGame = false;
+unsigned g_screensSeen = 0;
 
 void Click(Form* screen, const char* label)
 {
@@ -50,8 +52,9 @@ void Click(Form* screen, const char* label)
         Q_EMIT control->clicked();
 }
 
-// A plain player: recruits whenever "Recruit" is offered, explores the
-// squares in order, fights every combat. Returns the squares explored.
+// A plain player: looks into the camp once, recruits whenever "Recruit" is
+// offered, explores the squares in order, fights every combat. Returns the
+// squares explored.
 int PlayWholeGame(GameContext& game)
 {
     Screens& screens = game.screens;
@@ -65,6 +68,7 @@ int PlayWholeGame(GameContext& game)
         int next = 1;
         while (next <= SquareCount && state.SquareOwned[next] == 1)
             ++next;
+        g_screensSeen |= 1u << int(front->Id());
         switch (front->Id()) {
         case ScreenId::intro: Click(front, "Label6"); break;
         case ScreenId::entnam:
@@ -75,6 +79,10 @@ int PlayWholeGame(GameContext& game)
         case ScreenId::mainbrd2:
         case ScreenId::mainbrd3: {
             auto* page = static_cast<BoardPage*>(front);
+            if (front->Id() == ScreenId::mainbrd1 && !(g_screensSeen & (1u << int(ScreenId::camp)))) {
+                Click(front, "Label42");
+                break;
+            }
             if (front->Id() == ScreenId::mainbrd1 && front->Label(QStringLiteral("Label41"))->isEnabled()) {
                 Click(front, "Label41");
                 break;
@@ -126,8 +134,11 @@ void TitlePainted()
     if (!g_playWholeGame)
         Bench::ReportAndExit();
     const int explored = PlayWholeGame(*g_game);
-    char extra[96];
-    std::snprintf(extra, sizeof extra, "squares=%d army=%d ended=%d", explored, g_game->state.ArmySize,
+    int kinds = 0;
+    for (int id = 0; id < ScreenCount; ++id)
+        kinds += (g_screensSeen >> id) & 1;
+    char extra[128];
+    std::snprintf(extra, sizeof extra, "squares=%d army=%d screens=%d ended=%d", explored, g_game->state.ArmySize, kinds,
                   int(g_game->screens.Ended()));
     Bench::ReportAndExit(extra);
 }
@@ -209,7 +220,9 @@ int main(int argc, char** argv)
         return Fights(count);
 
     GameState state;
-    ClockDice dice;
+    ClockDice clock;
+    Bench::SeededDice seeded { uint32_t(count) };
+    Dice& dice = g_playWholeGame ? static_cast<Dice&>(seeded) : clock;
     std::unique_ptr<Sound> mixer = CreateMixerSound();
     UnblockingSound unblocking(*mixer);
     Sound& sound = g_playWholeGame ? static_cast<Sound&>(unblocking) : *mixer;

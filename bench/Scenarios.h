@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <random>
 #include <vector>
 
 class BoardPage;
@@ -44,6 +45,18 @@ public:
 private:
     BenchGame& m_game;
     int m_square = 0;
+};
+
+// The same draws in every run, so the benchmark plays the same game each
+// time.
+class SeededDice final : public Dice {
+public:
+    explicit SeededDice(uint32_t seed) : m_engine(seed) { }
+    void Reseed() override { }
+    int Draw(int lo, int hi) override { return std::uniform_int_distribution<int>(lo, hi)(m_engine); }
+
+private:
+    std::mt19937 m_engine;
 };
 
 // Dice that make the longest fight there is: two attack sounds for every row,

@@ -9,8 +9,8 @@
 //     paint, offscreen here and on the Xvfb in a program of its own;
 //   - the longest possible fight: its display with the sounds only recorded,
 //     and its synchronous sounds played through the real mixer;
-//   - the peak resident memory over a whole game, from each process's own
-//     VmHWM.
+//   - the peak resident memory over a whole game, the same game each time,
+//     from each process's own VmHWM, on Xvfb and offscreen.
 #include "BenchSupport.h"
 #include "Scenarios.h"
 #include "XServer.h"
@@ -174,6 +174,10 @@ QStringList OnServer(const Bench::XServer& x, QStringList set)
     return Bench::Environment(set << QStringLiteral("DISPLAY=") + x.Name(), { QStringLiteral("QT_QPA_PLATFORM") });
 }
 
+// A game that reaches twelve of the thirteen kinds of screen (a game ends
+// in victory or defeat, never both) over 59 squares.
+constexpr int GameSeed = 4;
+
 const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
 
 void Row(const char* measure, const QString& figure, const QString& goal)
@@ -195,7 +199,7 @@ QString Ratio(const Series& s)
 int main(int argc, char** argv)
 {
     const int rounds = ArgumentValue(argc, argv, "--rounds", 31);
-    const int games = ArgumentValue(argc, argv, "--games", 5);
+    const int games = ArgumentValue(argc, argv, "--games", 3);
     const int turns = ArgumentValue(argc, argv, "--turns", 300);
     const int fights = ArgumentValue(argc, argv, "--fights", 3);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -305,27 +309,40 @@ int main(int argc, char** argv)
     const double mixedWaves = Field(fightReport, "wave_s");
     const double mixedSounds = Field(fightReport, "sounds");
 
-    // ---- peak memory over whole games.
+    // ---- peak memory over one whole game, the same game every time, with
+    // the bare window's own peak as the measure: offscreen and on Xvfb.
     std::fprintf(stderr, "whole games...\n");
-    Series gameHwm, squares;
-    for (int i = 0; i < games; ++i) {
-        const QString r = Bench::RunForReport(probe, { QStringLiteral("game") }, Offscreen(WithDevice));
+    const QString gameSeed = QString::number(GameSeed);
+    Series offGameHwm, xGameHwm, xBareHwm;
+    int squares = 0, screenKinds = 0;
+    const auto wholeGame = [&](const QStringList& environment, Series& into) {
+        const QString r = Bench::RunForReport(probe, { QStringLiteral("game"), gameSeed }, environment);
         if (!r.contains(QStringLiteral("ended=1"))) {
             std::fprintf(stderr, "a whole game did not play to its end: %s\n", qPrintable(r));
-            return 1;
+            return false;
         }
-        gameHwm.Add(Field(r, "hwm_kb"));
-        squares.Add(Field(r, "squares"));
+        into.Add(Field(r, "hwm_kb"));
+        squares = int(Field(r, "squares"));
+        screenKinds = int(Field(r, "screens"));
+        return true;
+    };
+    for (int i = 0; i < games; ++i) {
+        if (!wholeGame(Offscreen(WithDevice), offGameHwm))
+            return 1;
+        if (x.Ok()) {
+            if (!wholeGame(OnServer(x, WithDevice), xGameHwm))
+                return 1;
+            xBareHwm.Add(Field(Bench::RunForReport(bare, { report }, OnServer(x, {})), "hwm_kb"));
+        }
     }
     const QString loadAfter = LoadAverage();
 
     // ---- the table.
-    const double memoryRatio = gameHwm.Median() / bareHwm.Median();
     const double overheadMs = (fightMs.Median() - g_inProcess.fightDisplayMs.Median() - mixedWaves * 1e3) / std::max(1.0, mixedSounds);
     std::printf("\nVarkoth benchmarks: %s, %d threads, %s, Qt %s; load average %s before, %s after\n",
                 qPrintable(CpuName()), QThread::idealThreadCount(), qPrintable(QSysInfo::prettyProductName()), qVersion(),
                 qPrintable(loadBefore), qPrintable(loadAfter));
-    std::printf("medians [25th-75th percentile]; %d paired start-up rounds, %zu + %zu turns, %zu fights through the mixer, %d whole games\n\n",
+    std::printf("medians [25th-75th percentile]; %d paired start-up rounds, %zu + %zu turns, %zu fights through the mixer, %d whole games a platform\n\n",
                 rounds, g_inProcess.turnMs.values.size(), xTurnMs.values.size(), fightMs.values.size(), games);
     std::printf("  %-58s %-30s %s\n", "measure", "figure", "goal");
     if (x.Ok()) {
@@ -353,10 +370,14 @@ int main(int argc, char** argv)
     Row("  its sounds' own lengths", QStringLiteral("%1 s in %2 sounds").arg(mixedWaves, 0, 'f', 2).arg(mixedSounds), QString());
     Row("  its display, sounds only recorded", Ms(g_inProcess.fightDisplayMs), QString());
     Row("  what the mixer adds to each sound", QStringLiteral("%1 ms").arg(overheadMs, 0, 'f', 1), QString());
-    Row("peak memory (VmHWM): bare window, offscreen", QStringLiteral("%1 MB").arg(bareHwm.Median() / 1024, 0, 'f', 1), QString());
-    Row("  a whole game, offscreen", QStringLiteral("%1 MB, at most %2 MB").arg(gameHwm.Median() / 1024, 0, 'f', 1).arg(gameHwm.Max() / 1024, 0, 'f', 1),
-        QStringLiteral("(%1 squares explored on median)").arg(squares.Median()));
-    Row("  the game / the bare window", QStringLiteral("%1x").arg(memoryRatio, 0, 'f', 2),
-        QStringLiteral("<= 2.0x: %1").arg(QLatin1String(Verdict(memoryRatio <= 2.0))));
+    const auto memory = [&](const char* where, const Series& bareKb, const Series& gameKb) {
+        const double ratio = gameKb.Median() / bareKb.Median();
+        Row(where, QStringLiteral("%1 MB / %2 MB = %3x").arg(gameKb.Median() / 1024, 0, 'f', 1).arg(bareKb.Median() / 1024, 0, 'f', 1)
+            .arg(ratio, 0, 'f', 2), QStringLiteral("<= 2.0x: %1").arg(QLatin1String(Verdict(ratio <= 2.0))));
+    };
+    std::printf("  peak memory (VmHWM) over one whole game (%d squares, %d kinds of screen), game / bare window:\n", squares, screenKinds);
+    if (x.Ok())
+        memory("  on Xvfb", xBareHwm, xGameHwm);
+    memory("  offscreen", bareHwm, offGameHwm);
     return 0;
 }

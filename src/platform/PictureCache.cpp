@@ -18,9 +18,11 @@ size_t qHash(const ScaledKey& key, size_t seed = 0)
     return qHashMulti(seed, key.source, key.size.width(), key.size.height());
 }
 
-// A board page's twenty terrains at cell size take under 1 MB; every
-// terrain and creature at the sizes the screens show them fit with room.
-constexpr int ScaledLimitKb = 6 * 1024;
+// Every terrain at cell size takes under 2 MB, a board page's twenty under
+// 1 MB. A screen's one large picture is scaled again when the screen opens
+// again rather than kept for it.
+constexpr int ScaledLimitKb = 3 * 1024;
+constexpr qsizetype LargestKeptKb = 128;
 
 QCache<ScaledKey, QPixmap>& ScaledPictures()
 {
@@ -89,6 +91,8 @@ QPixmap Scaled(const PictureSource& source, QSize size)
 void KeepScaled(const PictureSource& source, QSize size, const QPixmap& scaled)
 {
     const qsizetype kb = std::max<qsizetype>(1, qsizetype(scaled.width()) * scaled.height() * std::max(1, scaled.depth() / 8) / 1024);
+    if (kb > LargestKeptKb)
+        return;
     ScaledPictures().insert(ScaledKey { source, size }, new QPixmap(scaled), kb);
 }
 
