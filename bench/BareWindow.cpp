@@ -1,14 +1,20 @@
 // The baseline: the least a Qt Widgets program does to put a black window
 // of the title screen's size on screen.
+//   varkoth_bare_window          stays open, for timing from outside;
+//   varkoth_bare_window report   reports its first paint and ends.
 #include "BenchSupport.h"
 
 #include <QApplication>
 #include <QWidget>
 
+#include <cstring>
+
 int main(int argc, char** argv)
 {
+    const bool report = argc > 1 && std::strcmp(argv[1], "report") == 0;
     QApplication app(argc, argv);
-    Bench::OnFirstWindowPaint([] { Bench::ReportAndExit(); });
+    if (report)
+        Bench::OnFirstWindowPaint([] { Bench::ReportAndExit(); });
     QWidget window;
     window.setWindowTitle(QStringLiteral("Bare"));
     window.setFixedSize(774, 575);

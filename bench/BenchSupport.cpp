@@ -4,14 +4,25 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
+#include <qguiapplication_platform.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
-#include <sys/resource.h>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
 
 namespace Bench {
 
@@ -36,6 +47,7 @@ protected:
             QCoreApplication::instance()->removeEventFilter(this);
             auto then = m_then;
             QTimer::singleShot(0, [then] {
+                SyncWithWindowSystem();
                 g_paintedNs = MonotonicNs();
                 then();
             });
@@ -47,6 +59,24 @@ private:
     void (*m_then)();
     bool m_seen = false;
 };
+
+std::vector<QByteArray> ToBytes(const QStringList& list)
+{
+    std::vector<QByteArray> bytes;
+    bytes.reserve(size_t(list.size()));
+    for (const QString& s : list)
+        bytes.push_back(s.toLocal8Bit());
+    return bytes;
+}
+
+std::vector<char*> Pointers(std::vector<QByteArray>& bytes)
+{
+    std::vector<char*> pointers;
+    for (QByteArray& b : bytes)
+        pointers.push_back(b.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
 }
 
 int64_t MonotonicNs()
@@ -60,6 +90,93 @@ int64_t StartReading()
 {
     const QByteArray t0 = qgetenv("VARKOTH_BENCH_T0");
     return t0.isEmpty() ? 0 : t0.toLongLong();
+}
+
+QStringList Environment(const QStringList& set, const QStringList& unset)
+{
+    QStringList result;
+    const auto name = [](const QString& entry) { return entry.section(QLatin1Char('='), 0, 0); };
+    QStringList replaced = unset;
+    for (const QString& entry : set)
+        replaced << name(entry);
+    for (char** e = environ; *e; ++e) {
+        const QString entry = QString::fromLocal8Bit(*e);
+        if (!replaced.contains(name(entry)))
+            result << entry;
+    }
+    return result + set;
+}
+
+pid_t Spawn(const QString& program, const QStringList& arguments, const QStringList& environment, int stdoutFd,
+            int64_t* startNs, bool stampStart)
+{
+    std::vector<QByteArray> argBytes = ToBytes(QStringList { program } + arguments);
+    std::vector<char*> argv = Pointers(argBytes);
+    std::vector<QByteArray> envBytes = ToBytes(environment);
+    if (stampStart)
+        envBytes.emplace_back("VARKOTH_BENCH_T0=" + QByteArray(20, ' '));
+    std::vector<char*> envp = Pointers(envBytes);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (stdoutFd >= 0)
+        posix_spawn_file_actions_adddup2(&actions, stdoutFd, 1);
+    else
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+
+    // The stamp is written into the prepared environment last of all.
+    const int64_t start = MonotonicNs();
+    if (stampStart)
+        std::snprintf(envBytes.back().data(), size_t(envBytes.back().size()) + 1, "VARKOTH_BENCH_T0=%lld", static_cast<long long>(start));
+    pid_t pid = -1;
+    const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (startNs)
+        *startNs = start;
+    return failed ? -1 : pid;
+}
+
+QString RunForReport(const QString& program, const QStringList& arguments, const QStringList& environment, int limitMs)
+{
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) != 0)
+        return {};
+    const pid_t pid = Spawn(program, arguments, environment, out[1], nullptr, true);
+    close(out[1]);
+    if (pid < 0) {
+        close(out[0]);
+        return {};
+    }
+    QByteArray printed;
+    const int64_t deadline = MonotonicNs() + int64_t(limitMs) * 1000000;
+    bool timedOut = false;
+    for (;;) {
+        const int64_t left = (deadline - MonotonicNs()) / 1000000;
+        if (left <= 0) {
+            timedOut = true;
+            break;
+        }
+        pollfd wait { out[0], POLLIN, 0 };
+        if (poll(&wait, 1, int(left)) <= 0)
+            continue;
+        char buffer[4096];
+        const ssize_t got = read(out[0], buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        printed.append(buffer, qsizetype(got));
+    }
+    close(out[0]);
+    if (timedOut)
+        kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (timedOut || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s %s failed (%s)\n", qPrintable(program), qPrintable(arguments.join(QLatin1Char(' '))),
+                     timedOut ? "too slow" : "exit status");
+        return {};
+    }
+    return QString::fromLocal8Bit(printed);
 }
 
 bool EnterGameFolder()
@@ -95,9 +212,29 @@ double WaveSeconds(const QString& file)
 
 long PeakRssKb()
 {
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status)
+        return 0;
+    char line[256];
+    long kb = 0;
+    while (std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1)
+            break;
+    std::fclose(status);
+    return kb;
+}
+
+void SyncWithWindowSystem()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    // Xlib is there with the X11 platform; looked up so the bare window links
+    // nothing more than Qt.
+    using SyncFunction = int (*)(void*, int);
+    static const auto sync = reinterpret_cast<SyncFunction>(dlsym(RTLD_DEFAULT, "XSync"));
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (void* display = x11 ? static_cast<void*>(x11->display()) : nullptr; display && sync)
+        sync(display, 0);
 }
 
 void OnFirstWindowPaint(void (*then)())
@@ -109,9 +246,20 @@ void ReportAndExit(const char* extra)
 {
     const int64_t t0 = StartReading();
     const double ms = t0 && g_paintedNs ? double(g_paintedNs - t0) / 1e6 : 0;
-    std::printf("painted_ms=%.3f rss_kb=%ld %s\n", ms, PeakRssKb(), extra);
+    std::printf("painted_ms=%.3f hwm_kb=%ld %s\n", ms, PeakRssKb(), extra);
     std::fflush(stdout);
     std::_Exit(0);
+}
+
+double Quantile(std::vector<double> values, double q)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const double at = q * double(values.size() - 1);
+    const size_t below = size_t(at);
+    const size_t above = std::min(below + 1, values.size() - 1);
+    return values[below] + (values[above] - values[below]) * (at - double(below));
 }
 
 }

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
+#include <vector>
+
+#include <sys/types.h>
 
 // What the benchmark programs share: a clock that two processes agree on,
-// the game folder, the length of a wave file and the peak resident memory.
+// starting programs, the game folder, the length of a wave file and the peak
+// resident memory.
 namespace Bench {
 
 // CLOCK_MONOTONIC in nanoseconds: the same clock in the parent and in the
@@ -16,21 +21,47 @@ int64_t MonotonicNs();
 // VARKOTH_BENCH_T0; 0 when the program was started by hand.
 int64_t StartReading();
 
+// This process's environment with `set` ("NAME=value") added or replaced
+// and the names in `unset` removed.
+QStringList Environment(const QStringList& set, const QStringList& unset = {});
+
+// Starts a program with posix_spawn, standard output to `stdoutFd` (-1:
+// /dev/null) and standard error to /dev/null. When `stampStart` is set, the
+// clock reading just before the spawn is passed as VARKOTH_BENCH_T0 and
+// returned in *startNs. Returns the process id, or -1.
+pid_t Spawn(const QString& program, const QStringList& arguments, const QStringList& environment, int stdoutFd = -1,
+            int64_t* startNs = nullptr, bool stampStart = false);
+
+// Runs a program to its end with the start stamped, and returns what it
+// printed; empty when it failed or ran longer than `limitMs`.
+QString RunForReport(const QString& program, const QStringList& arguments, const QStringList& environment,
+                     int limitMs = 120000);
+
 // Enters the game folder beside the executable's folder, as the game does.
 bool EnterGameFolder();
 
 // Length in seconds of a PCM wave file from its header; 0 when unreadable.
 double WaveSeconds(const QString& file);
 
-// Peak resident set of this process so far, in kilobytes.
+// The peak resident set of this process so far, in kilobytes, as the kernel
+// keeps it for this process image alone (VmHWM); a parent's peak never
+// leaks in through fork and exec.
 long PeakRssKb();
 
-// Calls `then` once the program's first window has been painted; call it
-// before any window shows.
+// On the X11 platform, waits until the server has handled every request
+// sent so far, so a frame sent is a frame on the server. Elsewhere nothing.
+void SyncWithWindowSystem();
+
+// Calls `then` once the program's first window has been painted and the
+// paint flushed; call it before any window shows.
 void OnFirstWindowPaint(void (*then)());
 
-// Prints the report line "painted_ms=... rss_kb=..." and ends at once, so
+// Prints the report line "painted_ms=... hwm_kb=..." and ends at once, so
 // that tearing down never counts.
 [[noreturn]] void ReportAndExit(const char* extra = "");
+
+// Figures over repeated runs.
+double Quantile(std::vector<double> values, double q);
+inline double Median(const std::vector<double>& values) { return Quantile(values, 0.5); }
 
 }

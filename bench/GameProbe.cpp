@@ -1,9 +1,15 @@
-// The game started as its main() starts it, with a clock on the title
-// screen's first paint.
-//   varkoth_game_probe start   reports the start-up to the title painted;
-//   varkoth_game_probe game    then plays one whole game through the real
-//                              screens and reports the peak resident memory.
+// The game in a process of its own, for what only a fresh process shows:
+//   varkoth_game_probe start     the game started as its main() starts it;
+//                                reports the title screen's first paint;
+//   varkoth_game_probe game S    then plays one whole game through the real
+//                                screens, the same for the same seed S, and
+//                                reports the peak memory;
+//   varkoth_game_probe turns N   N square turns' hand-overs on this
+//                                platform (offscreen or a real X server);
+//   varkoth_game_probe fight N   N of the longest fight through the real
+//                                mixer, on whatever SDL_AUDIODRIVER says.
 #include "BenchSupport.h"
+#include "Scenarios.h"
 
 #include "board/BoardPage.h"
 #include "platform/Dice.h"
@@ -12,12 +18,14 @@
 #include "platform/Sound.h"
 #include "screens/GameScreens.h"
 #include "state/GameState.h"
+#include "state/SoundCues.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -35,6 +43,7 @@ private:
 
 GameContext* g_game = nullptr;
 bool g_playWholeGame = false;
+unsigned g_screensSeen = 0;
 
 void Click(Form* screen, const char* label)
 {
@@ -43,8 +52,9 @@ void Click(Form* screen, const char* label)
         Q_EMIT control->clicked();
 }
 
-// A plain player: recruits whenever "Recruit" is offered, explores the
-// squares in order, fights every combat. Returns the squares explored.
+// A plain player: looks into the camp once, recruits whenever "Recruit" is
+// offered, explores the squares in order, fights every combat. Returns the
+// squares explored.
 int PlayWholeGame(GameContext& game)
 {
     Screens& screens = game.screens;
@@ -58,6 +68,7 @@ int PlayWholeGame(GameContext& game)
         int next = 1;
         while (next <= SquareCount && state.SquareOwned[next] == 1)
             ++next;
+        g_screensSeen |= 1u << int(front->Id());
         switch (front->Id()) {
         case ScreenId::intro: Click(front, "Label6"); break;
         case ScreenId::entnam:
@@ -68,6 +79,10 @@ int PlayWholeGame(GameContext& game)
         case ScreenId::mainbrd2:
         case ScreenId::mainbrd3: {
             auto* page = static_cast<BoardPage*>(front);
+            if (front->Id() == ScreenId::mainbrd1 && !(g_screensSeen & (1u << int(ScreenId::camp)))) {
+                Click(front, "Label42");
+                break;
+            }
             if (front->Id() == ScreenId::mainbrd1 && front->Label(QStringLiteral("Label41"))->isEnabled()) {
                 Click(front, "Label41");
                 break;
@@ -119,17 +134,77 @@ void TitlePainted()
     if (!g_playWholeGame)
         Bench::ReportAndExit();
     const int explored = PlayWholeGame(*g_game);
-    char extra[96];
-    std::snprintf(extra, sizeof extra, "squares=%d army=%d ended=%d", explored, g_game->state.ArmySize,
+    int kinds = 0;
+    for (int id = 0; id < ScreenCount; ++id)
+        kinds += (g_screensSeen >> id) & 1;
+    char extra[128];
+    std::snprintf(extra, sizeof extra, "squares=%d army=%d screens=%d ended=%d", explored, g_game->state.ArmySize, kinds,
                   int(g_game->screens.Ended()));
     Bench::ReportAndExit(extra);
+}
+
+// The offscreen platform cannot stack windows; saying so on every hand-over
+// would bury the figures.
+void QuietHandler(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support")) || message.startsWith(QLatin1String("QStandardPaths:")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+int Turns(int count)
+{
+    ClockDice dice;
+    RecordingSound sound;
+    Bench::BenchGame game(sound, dice);
+    Bench::HandOver handOver(game);
+    std::printf("turn_ms=");
+    for (int i = 0; i < count; ++i) {
+        const double ms = handOver.Turn();
+        if (ms < 0) {
+            std::fprintf(stderr, "a turn did not paint a new board page 1\n");
+            return 1;
+        }
+        std::printf("%s%.3f", i ? "," : "", ms);
+        sound.Clear();
+    }
+    std::printf("\n");
+    return 0;
+}
+
+int Fights(int count)
+{
+    std::unique_ptr<Sound> mixer = CreateMixerSound();
+    // A synchronous cue waits for the device, so the fights start on an open one.
+    mixer->Play(QString::fromLatin1(SoundCues::SmallButton), SoundMode::Sync);
+    Bench::CountingSound counting(*mixer);
+    Bench::LongestFightDice dice;
+    Bench::BenchGame game(counting, dice);
+    Bench::SetUpFullFight(game.state);
+    std::printf("fight_ms=");
+    double seconds = 0;
+    int sounds = 0;
+    for (int i = 0; i < count; ++i) {
+        counting.Clear();
+        const double ms = Bench::FightOnce(game);
+        if (ms < 0)
+            return 1;
+        std::printf("%s%.1f", i ? "," : "", ms);
+        seconds = counting.SyncSeconds();
+        sounds = counting.SyncCount();
+    }
+    std::printf(" wave_s=%.3f sounds=%d\n", seconds, sounds);
+    return 0;
 }
 
 }
 
 int main(int argc, char** argv)
 {
-    g_playWholeGame = argc > 1 && std::strcmp(argv[1], "game") == 0;
+    const char* mode = argc > 1 ? argv[1] : "start";
+    const int count = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
+    g_playWholeGame = std::strcmp(mode, "game") == 0;
+    qInstallMessageHandler(QuietHandler);
 
     // The same steps as the game's main().
     QApplication app(argc, argv);
@@ -139,8 +214,15 @@ int main(int argc, char** argv)
         qWarning("Game folder not found; using the current folder.");
     FormLook::InstallFonts();
 
+    if (std::strcmp(mode, "turns") == 0)
+        return Turns(count);
+    if (std::strcmp(mode, "fight") == 0)
+        return Fights(count);
+
     GameState state;
-    ClockDice dice;
+    ClockDice clock;
+    Bench::SeededDice seeded { uint32_t(count) };
+    Dice& dice = g_playWholeGame ? static_cast<Dice&>(seeded) : clock;
     std::unique_ptr<Sound> mixer = CreateMixerSound();
     UnblockingSound unblocking(*mixer);
     Sound& sound = g_playWholeGame ? static_cast<Sound&>(unblocking) : *mixer;

@@ -1,272 +1,109 @@
-// The game's benchmarks, side by side with a bare Qt Widgets program built in
-// the same tree, in one run:
-//   - start-up to the title screen painted (goal: at most 1.3x the bare window);
-//   - a square turn's hand-over on board page 1 with every square owned
-//     (goal: median under 2 ms offscreen);
-//   - a fight of 10 army units against 9 enemy rows, and the length of its
-//     synchronous sounds (goal: under 10 s);
-//   - peak resident memory over a whole game (goal: at most 1.5x the bare
-//     window plus the pictures in use).
-// Sound never plays here: the in-process cases record their cues, the
-// programs it starts run with SDL's dummy audio driver.
+// What a player waits for, measured side by side with a bare Qt Widgets
+// window program built in the same tree, in one run:
+//   - start-up from the exec to the first frame: on a private Xvfb (the
+//     frame reaching the server, seen through X Damage) and offscreen (the
+//     first paint done), in paired rounds against the bare window; with a
+//     sound device (SDL's disk driver, which plays at real pace into
+//     /dev/null) and with none (ALSA with no such card);
+//   - a square turn's hand-over, from the click to the new board page's own
+//     paint, offscreen here and on the Xvfb in a program of its own;
+//   - the longest possible fight: its display with the sounds only recorded,
+//     and its synchronous sounds played through the real mixer;
+//   - the peak resident memory over a whole game, the same game each time,
+//     from each process's own VmHWM, on Xvfb and offscreen.
 #include "BenchSupport.h"
+#include "Scenarios.h"
+#include "XServer.h"
 
-#include "board/mainbrd1.h"
-#include "combat/CombatRules.h"
-#include "combat/comdisp.h"
-#include "platform/Dice.h"
 #include "platform/Form.h"
-#include "platform/Screens.h"
 #include "platform/Sound.h"
-#include "screens/GameScreens.h"
-#include "screens/Kingdom.h"
-#include "state/Artwork.h"
-#include "state/CreatureTable.h"
-#include "state/GameState.h"
-#include "state/SoundCues.h"
-#include "state/TerrainCatalogue.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QHash>
-#include <QImageReader>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSysInfo>
 #include <QThread>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace {
 
+using Bench::Median;
+using Bench::Quantile;
+
 // ---- figures ---------------------------------------------------------------
 
-double Quantile(std::vector<double> values, double q)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const double at = q * double(values.size() - 1);
-    const size_t below = size_t(at);
-    const size_t above = std::min(below + 1, values.size() - 1);
-    return values[below] + (values[above] - values[below]) * (at - double(below));
-}
-double Median(const std::vector<double>& values) { return Quantile(values, 0.5); }
-double Max(const std::vector<double>& values) { return values.empty() ? 0 : *std::max_element(values.begin(), values.end()); }
-
-struct Figures {
-    std::vector<double> turnMs;
-    std::vector<int> turnPaints;
-    std::vector<double> fightMs;
-    std::vector<double> fightSoundS;
-};
-Figures g_figures;
-
-// A whole game's record, dice and screens in this process, shown offscreen.
-struct Game {
-    GameState state;
-    ClockDice dice;
-    RecordingSound sound;
-    Screens screens;
-    GameContext context { state, dice, sound, screens };
-
-    Game()
-    {
-        screens.SetContext(&context);
-        screens.SetEnder([] { });
-        RegisterGameScreens(screens);
-    }
-    ~Game()
-    {
-        screens.EndProgram();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+struct Series {
+    std::vector<double> values;
+    void Add(double v) { values.push_back(v); }
+    double Median() const { return Bench::Median(values); }
+    double Low() const { return Quantile(values, 0.25); }
+    double High() const { return Quantile(values, 0.75); }
+    double Max() const { return values.empty() ? 0 : *std::max_element(values.begin(), values.end()); }
+    bool Empty() const { return values.empty(); }
 };
 
-// Counts the paints of top-level windows, so a figure is known to include
-// the painting it claims.
-class PaintCounter : public QObject {
-public:
-    PaintCounter() { qApp->installEventFilter(this); }
-    ~PaintCounter() override { qApp->removeEventFilter(this); }
-    int Count() const { return m_count; }
-    int Take() { return std::exchange(m_count, 0); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
-            ++m_count;
-        return false;
-    }
-
-private:
-    int m_count = 0;
+struct InProcessFigures {
+    Series turnMs;
+    Series fightDisplayMs;
+    double fightWaveSeconds = 0;
+    int fightSounds = 0;
 };
+InProcessFigures g_inProcess;
 
-double SyncSoundSeconds(const RecordingSound& sound)
-{
-    static QHash<QString, double> lengths;
-    double total = 0;
-    for (const RecordingSound::Cue& cue : sound.Cues()) {
-        if (cue.mode != SoundMode::Sync)
-            continue;
-        auto found = lengths.find(cue.file);
-        if (found == lengths.end())
-            found = lengths.insert(cue.file, Bench::WaveSeconds(cue.file));
-        total += *found;
-    }
-    return total;
-}
+// ---- in-process cases, offscreen ----------------------------------------------
 
-// ---- in-process cases ----------------------------------------------------------
-
-// Board page 1 closed and built anew by a square turn while all sixty squares
-// are owned: twenty pictures shown, sixty squares paid, the page painted and
-// the old one destroyed. The turn's rarity sound is only recorded.
 void SquareTurnHandOver(benchmark::State& run)
 {
-    Game game;
-    GameState& state = game.state;
-    GenerateKingdom(state, game.dice, QStringLiteral("Aldric of Vaskor"));
-    int square = 0;
-    for (int s = 1; s <= 20 && !square; ++s) {
-        const TerrainRow* row = TerrainCatalogue::Find(state.SquareTerrain[s]);
-        if (row && row->Class != TerrainClass::Castle && row->Effect == ExploreEffect::None)
-            square = s;
-    }
-    if (!square) {
-        run.SkipWithError("no plain square on page 1 in this kingdom");
-        return;
-    }
-    for (int s = 1; s <= SquareCount; ++s)
-        state.SquareOwned[s] = 1;
-    state.SquareOwned[square] = 0;
-    game.screens.Open(ScreenId::mainbrd1);
-    QApplication::processEvents();
-    PaintCounter paints;
-
+    ClockDice dice;
+    RecordingSound sound;
+    Bench::BenchGame game(sound, dice);
+    Bench::HandOver handOver(game);
     for (auto _ : run) {
-        // The square is explored anew each time, with calm turns to spare so
-        // the turn always comes back to page 1.
-        state.SquareOwned[square] = 0;
-        state.CalmTurns = 1000;
-        state.Treasury = 100;
-        auto* page = game.screens.Find<mainbrd1>(ScreenId::mainbrd1);
-        paints.Take();
-        QElapsedTimer timer;
-        timer.start();
-        page->ExploreSquare(square);
-        auto* next = game.screens.Find<mainbrd1>(ScreenId::mainbrd1);
-        if (!next || next == page) {
-            run.SkipWithError("the turn did not open board page 1 anew");
+        const double ms = handOver.Turn();
+        if (ms < 0) {
+            run.SkipWithError("the turn did not paint a new board page 1");
             return;
         }
-        // The new window paints once the window system has shown it, from the
-        // event loop, as in the game.
-        for (int pass = 0; pass < 100 && paints.Count() == 0; ++pass)
-            QApplication::processEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const double seconds = double(timer.nsecsElapsed()) / 1e9;
-        run.SetIterationTime(seconds);
-        g_figures.turnMs.push_back(seconds * 1e3);
-        g_figures.turnPaints.push_back(paints.Take());
-        game.sound.Clear();
+        run.SetIterationTime(ms / 1e3);
+        g_inProcess.turnMs.Add(ms);
+        sound.Clear();
     }
 }
 
-// The combat screen's first click with a full army of 10 against 9 enemy
-// rows: every roll, bonus and row shown and repainted; the fight's
-// synchronous sounds are recorded and their wave lengths summed.
-void CombatResolution(benchmark::State& run)
+// The longest fight with its sounds only recorded: what the fight costs
+// besides the sounds, and the sounds' own lengths.
+void LongestFightDisplay(benchmark::State& run)
 {
-    Game game;
-    GameState& state = game.state;
-    for (int slot = 1; slot <= ArmySlotCount; ++slot) {
-        const CreatureRow& row = CreatureTable::Row(slot * 9);
-        state.ArmyUnitName[slot] = QString::fromLatin1(row.Name);
-        state.ArmyUnitLowPts[slot] = row.LowPts;
-        state.ArmyUnitHighPts[slot] = row.HighPts;
-    }
-    state.ArmySize = ArmySlotCount;
-    for (int row = 1; row <= CreatureEntryCount; ++row)
-        FillEnemyRow(state, game.dice, row);
-
+    RecordingSound recording;
+    Bench::CountingSound sound(recording);
+    Bench::LongestFightDice dice;
+    Bench::BenchGame game(sound, dice);
+    Bench::SetUpFullFight(game.state);
     for (auto _ : run) {
-        state.CombatFought = 0;
-        auto* screen = qobject_cast<comdisp*>(game.screens.Open(ScreenId::comdisp));
-        QApplication::processEvents();
-        game.sound.Clear();
-        QElapsedTimer timer;
-        timer.start();
-        screen->ResolveCombat();
-        const double seconds = double(timer.nsecsElapsed()) / 1e9;
-        run.SetIterationTime(seconds);
-        g_figures.fightMs.push_back(seconds * 1e3);
-        g_figures.fightSoundS.push_back(SyncSoundSeconds(game.sound));
-        game.screens.Close(ScreenId::comdisp);
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        sound.Clear();
+        const double ms = Bench::FightOnce(game);
+        if (ms < 0) {
+            run.SkipWithError("the combat screen did not open");
+            return;
+        }
+        run.SetIterationTime(ms / 1e3);
+        g_inProcess.fightDisplayMs.Add(ms);
+        g_inProcess.fightWaveSeconds = sound.SyncSeconds();
+        g_inProcess.fightSounds = sound.SyncCount();
+        recording.Clear();
     }
 }
 
 BENCHMARK(SquareTurnHandOver)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
-BENCHMARK(CombatResolution)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(LongestFightDisplay)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 
-// ---- programs started anew ---------------------------------------------------------
-
-struct ChildReport {
-    bool ok = false;
-    double paintedMs = 0;
-    double rssKb = 0;
-    QString rest;
-};
-
-ChildReport RunChild(const QString& program, const QStringList& arguments, const QString& audioDriver = QString())
-{
-    QProcess child;
-    child.setProgram(program);
-    child.setArguments(arguments);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    if (!audioDriver.isEmpty())
-        environment.insert(QStringLiteral("SDL_AUDIODRIVER"), audioDriver);
-    environment.insert(QStringLiteral("VARKOTH_BENCH_T0"), QString::number(Bench::MonotonicNs()));
-    child.setProcessEnvironment(environment);
-    child.start();
-    ChildReport report;
-    if (!child.waitForFinished(120000) || child.exitCode() != 0) {
-        child.kill();
-        child.waitForFinished();
-        std::fprintf(stderr, "%s failed:\n%s\n", qPrintable(program), child.readAllStandardError().constData());
-        return report;
-    }
-    const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
-    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("painted_ms=(\\S+) rss_kb=(\\S+) ?(.*)")).match(out);
-    if (!match.hasMatch())
-        return report;
-    report.ok = true;
-    report.paintedMs = match.captured(1).toDouble();
-    report.rssKb = match.captured(2).toDouble();
-    report.rest = match.captured(3).trimmed();
-    return report;
-}
-
-// Decoded bytes of board page 1 with every square owned: twenty terrain
-// pictures of the largest size and the four button plates.
-double PicturesInUseKb()
-{
-    qint64 largest = 0;
-    for (const TerrainRow& row : TerrainCatalogue::Rows()) {
-        const QSize size = QImageReader(QString::fromLatin1(row.PictureFile)).size();
-        largest = std::max<qint64>(largest, qint64(size.width()) * size.height() * 4);
-    }
-    const QSize plate = QImageReader(QString::fromLatin1(Artwork::BoardPlate)).size();
-    return double(20 * largest + 4 * qint64(plate.width()) * plate.height() * 4) / 1024.0;
-}
+// ---- helpers -------------------------------------------------------------------
 
 QString CpuName()
 {
@@ -276,6 +113,14 @@ QString CpuName()
             if (line.startsWith("model name"))
                 return QString::fromLatin1(line.mid(line.indexOf(':') + 1).trimmed());
     return QStringLiteral("unknown processor");
+}
+
+QString LoadAverage()
+{
+    QFile load(QStringLiteral("/proc/loadavg"));
+    if (!load.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    return QString::fromLatin1(load.readAll()).section(QLatin1Char(' '), 0, 2);
 }
 
 // The offscreen platform cannot stack windows; saying so on every hand-over
@@ -301,12 +146,62 @@ int ArgumentValue(int& argc, char** argv, const char* name, int fallback)
     return fallback;
 }
 
+double Field(const QString& report, const char* name)
+{
+    const QRegularExpression pattern(QString::fromLatin1(name) + QStringLiteral("=([-0-9.]+)"));
+    const QRegularExpressionMatch match = pattern.match(report);
+    return match.hasMatch() ? match.captured(1).toDouble() : -1;
+}
+
+std::vector<double> List(const QString& report, const char* name)
+{
+    std::vector<double> values;
+    const QRegularExpression pattern(QString::fromLatin1(name) + QStringLiteral("=([-0-9.,]+)"));
+    const QRegularExpressionMatch match = pattern.match(report);
+    if (match.hasMatch())
+        for (const QString& v : match.captured(1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            values.push_back(v.toDouble());
+    return values;
+}
+
+// The ways the programs are started.
+const QStringList WithDevice { QStringLiteral("SDL_AUDIODRIVER=disk"), QStringLiteral("SDL_DISKAUDIOFILE=/dev/null") };
+const QStringList WithoutDevice { QStringLiteral("SDL_AUDIODRIVER=alsa"), QStringLiteral("AUDIODEV=hw:99,0") };
+
+QStringList Offscreen(QStringList set) { return Bench::Environment(set << QStringLiteral("QT_QPA_PLATFORM=offscreen")); }
+QStringList OnServer(const Bench::XServer& x, QStringList set)
+{
+    return Bench::Environment(set << QStringLiteral("DISPLAY=") + x.Name(), { QStringLiteral("QT_QPA_PLATFORM") });
+}
+
+// A game that reaches twelve of the thirteen kinds of screen (a game ends
+// in victory or defeat, never both) over 59 squares.
+constexpr int GameSeed = 4;
+
+const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
+
+void Row(const char* measure, const QString& figure, const QString& goal)
+{
+    std::printf("  %-58s %-30s %s\n", measure, qPrintable(figure), qPrintable(goal));
+}
+
+QString Ms(const Series& s, int decimals = 1)
+{
+    return QStringLiteral("%1 ms [%2-%3]").arg(s.Median(), 0, 'f', decimals).arg(s.Low(), 0, 'f', decimals).arg(s.High(), 0, 'f', decimals);
+}
+QString Ratio(const Series& s)
+{
+    return QStringLiteral("%1x [%2-%3]").arg(s.Median(), 0, 'f', 2).arg(s.Low(), 0, 'f', 2).arg(s.High(), 0, 'f', 2);
+}
+
 }
 
 int main(int argc, char** argv)
 {
-    const int starts = ArgumentValue(argc, argv, "--starts", 15);
-    const int games = ArgumentValue(argc, argv, "--games", 5);
+    const int rounds = ArgumentValue(argc, argv, "--rounds", 31);
+    const int games = ArgumentValue(argc, argv, "--games", 3);
+    const int turns = ArgumentValue(argc, argv, "--turns", 300);
+    const int fights = ArgumentValue(argc, argv, "--fights", 3);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
@@ -321,87 +216,168 @@ int main(int argc, char** argv)
         return 1;
     }
     FormLook::InstallFonts();
+    const QString loadBefore = LoadAverage();
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    const QString bare = app.applicationDirPath() + QStringLiteral("/varkoth_bare_window");
-    const QString probe = app.applicationDirPath() + QStringLiteral("/varkoth_game_probe");
-    std::vector<double> bareMs, gameMs, silentMs, bareRss, gameRss, squares;
-    // The first starts fill the file cache; they are not counted.
-    for (int i = 0; i < 2; ++i) {
-        RunChild(bare, {});
-        RunChild(probe, { QStringLiteral("start") });
-    }
-    for (int i = 0; i < starts; ++i) {
-        const ChildReport b = RunChild(bare, {});
-        const ChildReport g = RunChild(probe, { QStringLiteral("start") });
-        // With no audio device the opening music is never loaded.
-        const ChildReport silent = RunChild(probe, { QStringLiteral("start") }, QStringLiteral("none"));
-        if (!b.ok || !g.ok || !silent.ok) {
-            std::fprintf(stderr, "a start-up run failed\n");
+    const QString bin = app.applicationDirPath();
+    const QString bare = bin + QStringLiteral("/varkoth_bare_window");
+    const QString probe = bin + QStringLiteral("/varkoth_game_probe");
+    const QString game = bin + QStringLiteral("/varkoth");
+    const QString report = QStringLiteral("report");
+    const QString start = QStringLiteral("start");
+
+    // ---- start-up offscreen: paired rounds, each program's own first paint.
+    std::fprintf(stderr, "start-ups offscreen...\n");
+    Series offBare, offGame, offSilent, offRatio, offSilentRatio, bareHwm;
+    for (int i = -2; i < rounds; ++i) {
+        // Three programs a round, in turns, so none always follows another.
+        double b = -1, g = -1, s = -1;
+        const std::function<void()> runs[3] = {
+            [&] { const QString r = Bench::RunForReport(bare, { report }, Offscreen({})); b = Field(r, "painted_ms");
+                  if (i >= 0) bareHwm.Add(Field(r, "hwm_kb")); },
+            [&] { g = Field(Bench::RunForReport(probe, { start }, Offscreen(WithDevice)), "painted_ms"); },
+            [&] { s = Field(Bench::RunForReport(probe, { start }, Offscreen(WithoutDevice)), "painted_ms"); },
+        };
+        for (int k = 0; k < 3; ++k)
+            runs[(i + 3 + k) % 3]();
+        if (b <= 0 || g <= 0 || s <= 0) {
+            std::fprintf(stderr, "an offscreen start-up failed\n");
             return 1;
         }
-        bareMs.push_back(b.paintedMs);
-        gameMs.push_back(g.paintedMs);
-        silentMs.push_back(silent.paintedMs);
-        bareRss.push_back(b.rssKb);
+        if (i < 0)
+            continue; // the first rounds fill the file cache
+        offBare.Add(b);
+        offGame.Add(g);
+        offSilent.Add(s);
+        offRatio.Add(g / b);
+        offSilentRatio.Add(s / g);
     }
-    QStringList gameNotes;
+
+    // ---- start-up on Xvfb: the real game binary, the frame on the server.
+    std::fprintf(stderr, "start-ups on Xvfb...\n");
+    Bench::XServer x;
+    Series xBare, xGame, xSilent, xRatio, xSilentRatio;
+    Series xTurnMs;
+    if (x.Ok()) {
+        for (int i = -2; i < rounds; ++i) {
+            double b = -1, g = -1, s = -1;
+            const std::function<void()> runs[3] = {
+                [&] { b = x.FirstFrameMs(bare, {}, OnServer(x, {})); },
+                [&] { g = x.FirstFrameMs(game, {}, OnServer(x, WithDevice)); },
+                [&] { s = x.FirstFrameMs(game, {}, OnServer(x, WithoutDevice)); },
+            };
+            for (int k = 0; k < 3; ++k)
+                runs[(i + 3 + k) % 3]();
+            if (b <= 0 || g <= 0 || s <= 0) {
+                std::fprintf(stderr, "a start-up on Xvfb showed no frame\n");
+                return 1;
+            }
+            if (i < 0)
+                continue;
+            xBare.Add(b);
+            xGame.Add(g);
+            xSilent.Add(s);
+            xRatio.Add(g / b);
+            xSilentRatio.Add(s / g);
+        }
+        std::fprintf(stderr, "hand-overs on Xvfb...\n");
+        const QString r = Bench::RunForReport(probe, { QStringLiteral("turns"), QString::number(turns) }, OnServer(x, {}));
+        for (double ms : List(r, "turn_ms"))
+            xTurnMs.Add(ms);
+        if (xTurnMs.Empty()) {
+            std::fprintf(stderr, "the hand-overs on Xvfb failed\n");
+            return 1;
+        }
+    } else {
+        std::fprintf(stderr, "no Xvfb: the figures on an X server are left out\n");
+    }
+
+    // ---- the longest fight through the real mixer, at the device's pace.
+    std::fprintf(stderr, "the longest fight through the mixer, %d times (about 10 s each)...\n", fights);
+    const QString fightReport = Bench::RunForReport(probe, { QStringLiteral("fight"), QString::number(fights) },
+                                                    Offscreen(WithDevice), 60000 * fights);
+    Series fightMs;
+    for (double ms : List(fightReport, "fight_ms"))
+        fightMs.Add(ms);
+    if (fightMs.Empty()) {
+        std::fprintf(stderr, "the fights through the mixer failed\n");
+        return 1;
+    }
+    const double mixedWaves = Field(fightReport, "wave_s");
+    const double mixedSounds = Field(fightReport, "sounds");
+
+    // ---- peak memory over one whole game, the same game every time, with
+    // the bare window's own peak as the measure: offscreen and on Xvfb.
+    std::fprintf(stderr, "whole games...\n");
+    const QString gameSeed = QString::number(GameSeed);
+    Series offGameHwm, xGameHwm, xBareHwm;
+    int squares = 0, screenKinds = 0;
+    const auto wholeGame = [&](const QStringList& environment, Series& into) {
+        const QString r = Bench::RunForReport(probe, { QStringLiteral("game"), gameSeed }, environment);
+        if (!r.contains(QStringLiteral("ended=1"))) {
+            std::fprintf(stderr, "a whole game did not play to its end: %s\n", qPrintable(r));
+            return false;
+        }
+        into.Add(Field(r, "hwm_kb"));
+        squares = int(Field(r, "squares"));
+        screenKinds = int(Field(r, "screens"));
+        return true;
+    };
     for (int i = 0; i < games; ++i) {
-        const ChildReport g = RunChild(probe, { QStringLiteral("game") });
-        if (!g.ok || !g.rest.contains(QStringLiteral("ended=1"))) {
-            std::fprintf(stderr, "a whole game did not play to its end: %s\n", qPrintable(g.rest));
+        if (!wholeGame(Offscreen(WithDevice), offGameHwm))
             return 1;
+        if (x.Ok()) {
+            if (!wholeGame(OnServer(x, WithDevice), xGameHwm))
+                return 1;
+            xBareHwm.Add(Field(Bench::RunForReport(bare, { report }, OnServer(x, {})), "hwm_kb"));
         }
-        gameRss.push_back(g.rssKb);
-        squares.push_back(QRegularExpression(QStringLiteral("squares=(\\d+)")).match(g.rest).captured(1).toDouble());
     }
+    const QString loadAfter = LoadAverage();
 
-    const double picturesKb = PicturesInUseKb();
-    const double startRatio = Median(gameMs) / Median(bareMs);
-    const double memoryRatio = Median(gameRss) / Median(bareRss);
-    const double memoryGoalKb = 1.5 * Median(bareRss) + picturesKb;
-    const double turnMedian = Median(g_figures.turnMs);
-    std::vector<double> paints(g_figures.turnPaints.begin(), g_figures.turnPaints.end());
-    const double soundMedian = Median(g_figures.fightSoundS);
-    const double soundMax = Max(g_figures.fightSoundS);
-    // The longest fight possible: two attack sounds for each of 19 rows, all
-    // of the longest, and a bonus sound on each side.
-    double longestAttack = 0;
-    for (size_t i = 1; i < SoundCues::AttackSounds.size(); ++i)
-        longestAttack = std::max(longestAttack, Bench::WaveSeconds(QString::fromLatin1(SoundCues::AttackSounds[i])));
-    const double soundBound = 2 * (ArmySlotCount + CreatureEntryCount) * longestAttack
-        + 2 * Bench::WaveSeconds(QString::fromLatin1(SoundCues::CommonFound));
-    const auto verdict = [](bool met) { return met ? "met" : "MISSED"; };
-
-    std::printf("\nVarkoth benchmarks: %s, %d threads, %s, Qt %s, platform %s\n", qPrintable(CpuName()),
-                QThread::idealThreadCount(), qPrintable(QSysInfo::prettyProductName()), qVersion(),
-                qPrintable(QGuiApplication::platformName()));
-    std::printf("%-44s %12s %12s %8s   %s\n", "measure", "game", "bare window", "ratio", "goal");
-    std::printf("%-44s %9.1f ms %9.1f ms %7.2fx   <= 1.30x: %s\n", "start-up to the title painted, median",
-                Median(gameMs), Median(bareMs), startRatio, verdict(startRatio <= 1.3));
-    std::printf("%-44s %9.1f ms %12s %7.2fx   (the opening music unloaded)\n", "  the same with no audio device",
-                Median(silentMs), "", Median(silentMs) / Median(bareMs));
-    std::printf("%-44s %9.3f ms %12s %8s   < 2 ms: %s\n", "square turn hand-over, all owned, median", turnMedian, "", "",
-                verdict(turnMedian < 2.0));
-    std::printf("%-44s %9.3f ms %12s %8s   (%.1f window paints each)\n", "  95th percentile", Quantile(g_figures.turnMs, 0.95),
-                "", "", Median(paints));
-    std::printf("%-44s %9.3f ms %12s %8s   sounds excluded\n", "fight of 10 against 9 rows, median", Median(g_figures.fightMs),
-                "", "");
-    std::printf("%-44s %10.2f s %12s %8s   < 10 s: %s (median)\n", "  its synchronous sounds, median", soundMedian, "", "",
-                verdict(soundMedian < 10.0));
-    std::printf("%-44s %10.2f s %12s %8s   < 10 s: %s (every fight)\n", "  its synchronous sounds, longest of the runs",
-                soundMax, "", "", verdict(soundMax < 10.0));
-    std::printf("%-44s %10.2f s %12s %8s   < 10 s: %s (38 attack sounds of %.2f s)\n", "  its synchronous sounds, longest possible",
-                soundBound, "", "", verdict(soundBound < 10.0), longestAttack);
-    std::printf("%-44s %9.1f MB %9.1f MB %7.2fx   <= 1.5x + %.1f MB pictures = %.1f MB: %s\n",
-                "peak resident memory over a whole game", Median(gameRss) / 1024, Median(bareRss) / 1024, memoryRatio,
-                picturesKb / 1024, memoryGoalKb / 1024, verdict(Median(gameRss) <= memoryGoalKb));
-    std::printf("%-44s %9.1f MB %12s %8s   (games of up to %.0f squares)\n", "  the most of the games", Max(gameRss) / 1024, "",
-                "", Max(squares));
-    std::printf("(%d start-ups each; %zu turns; %zu fights; %d whole games, %.0f squares explored on median)\n", starts,
-                g_figures.turnMs.size(), g_figures.fightMs.size(), games, Median(squares));
+    // ---- the table.
+    const double overheadMs = (fightMs.Median() - g_inProcess.fightDisplayMs.Median() - mixedWaves * 1e3) / std::max(1.0, mixedSounds);
+    std::printf("\nVarkoth benchmarks: %s, %d threads, %s, Qt %s; load average %s before, %s after\n",
+                qPrintable(CpuName()), QThread::idealThreadCount(), qPrintable(QSysInfo::prettyProductName()), qVersion(),
+                qPrintable(loadBefore), qPrintable(loadAfter));
+    std::printf("medians [25th-75th percentile]; %d paired start-up rounds, %zu + %zu turns, %zu fights through the mixer, %d whole games a platform\n\n",
+                rounds, g_inProcess.turnMs.values.size(), xTurnMs.values.size(), fightMs.values.size(), games);
+    std::printf("  %-58s %-30s %s\n", "measure", "figure", "goal");
+    if (x.Ok()) {
+        Row("start-up to the first frame on Xvfb: bare window", Ms(xBare), QString());
+        Row("  the game, with a sound device", Ms(xGame), QString());
+        Row("  the game / the bare window, per round", Ratio(xRatio),
+            QStringLiteral("<= 1.5x: %1").arg(QLatin1String(Verdict(xRatio.Median() <= 1.5))));
+        Row("  the game with no sound device", Ms(xSilent), QString());
+        Row("  no device / with one, per round", Ratio(xSilentRatio),
+            QStringLiteral("no slower: %1").arg(QLatin1String(Verdict(xSilentRatio.Median() <= 1.0 || xSilent.Median() <= xGame.High()))));
+    }
+    Row("start-up to the first paint offscreen: bare window", Ms(offBare), QString());
+    Row("  the game, with a sound device", Ms(offGame), QString());
+    Row("  the game / the bare window, per round", Ratio(offRatio), QString());
+    Row("  the game with no sound device", Ms(offSilent), QString());
+    Row("  no device / with one, per round", Ratio(offSilentRatio), QString());
+    Row("square turn, click to the new page painted, offscreen", Ms(g_inProcess.turnMs, 2),
+        QStringLiteral("<= 2.5 ms: %1").arg(QLatin1String(Verdict(g_inProcess.turnMs.Median() <= 2.5))));
+    if (x.Ok())
+        Row("  the same on Xvfb, the frame on the server", Ms(xTurnMs, 2),
+            QStringLiteral("<= 5 ms: %1").arg(QLatin1String(Verdict(xTurnMs.Median() <= 5.0))));
+    Row("the longest fight through the mixer (disk driver)", QStringLiteral("%1 s [%2-%3]").arg(fightMs.Median() / 1e3, 0, 'f', 2)
+        .arg(fightMs.Low() / 1e3, 0, 'f', 2).arg(fightMs.High() / 1e3, 0, 'f', 2),
+        QStringLiteral("< 10 s: %1").arg(QLatin1String(Verdict(fightMs.Max() < 10000))));
+    Row("  its sounds' own lengths", QStringLiteral("%1 s in %2 sounds").arg(mixedWaves, 0, 'f', 2).arg(mixedSounds), QString());
+    Row("  its display, sounds only recorded", Ms(g_inProcess.fightDisplayMs), QString());
+    Row("  what the mixer adds to each sound", QStringLiteral("%1 ms").arg(overheadMs, 0, 'f', 1), QString());
+    const auto memory = [&](const char* where, const Series& bareKb, const Series& gameKb) {
+        const double ratio = gameKb.Median() / bareKb.Median();
+        Row(where, QStringLiteral("%1 MB / %2 MB = %3x").arg(gameKb.Median() / 1024, 0, 'f', 1).arg(bareKb.Median() / 1024, 0, 'f', 1)
+            .arg(ratio, 0, 'f', 2), QStringLiteral("<= 2.0x: %1").arg(QLatin1String(Verdict(ratio <= 2.0))));
+    };
+    std::printf("  peak memory (VmHWM) over one whole game (%d squares, %d kinds of screen), game / bare window:\n", squares, screenKinds);
+    if (x.Ok())
+        memory("  on Xvfb", xBareHwm, xGameHwm);
+    memory("  offscreen", bareHwm, offGameHwm);
     return 0;
 }

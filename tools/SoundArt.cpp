@@ -21,7 +21,9 @@ constexpr double Rate = SampleRate;
 
 class Track {
 public:
-    explicit Track(double seconds) : m_samples(size_t(seconds * Rate) + 1, 0.0f) { }
+    // Exactly as long as asked, so a sound of whole 20 ms steps fills the
+    // mixer's buffers exactly and the next one follows without a gap.
+    explicit Track(double seconds) : m_samples(size_t(std::lround(seconds * Rate)), 0.0f) { }
     size_t Size() const { return m_samples.size(); }
     double Seconds() const { return double(m_samples.size()) / Rate; }
     void Add(size_t i, double v)
@@ -440,12 +442,12 @@ std::vector<int16_t> Death(Rng& rng)
 using Synth = std::function<std::vector<int16_t>(Rng&)>;
 
 // The eleven blows of a fight: each short and unlike the others. A fight
-// plays up to 38 of them one after another, so none lasts over 0.22 s.
+// plays up to 38 of them one after another, so none lasts over 0.2 s.
 const std::map<QString, Synth>& Attacks()
 {
     static const std::map<QString, Synth> table = {
         { QStringLiteral("attck1.wav"), [](Rng& rng) {
-             Track t(0.22); // a blade cuts the air, then lands
+             Track t(0.2); // a blade cuts the air, then lands
              Noise(t, rng, 0, 0.1, 0.6, Filter::Band, 1.8, [](double u) { return 3200 - 2400 * u; }, 0.6);
              Drum(t, rng, 0.08, 240, 90, 0.05, 0.8, 0.6, 1800);
              return Finish(t, 0.8);
@@ -457,7 +459,7 @@ const std::map<QString, Synth>& Attacks()
              return Finish(t, 0.8);
          } },
         { QStringLiteral("crack.wav"), [](Rng& rng) {
-             Track t(0.22); // a whip's snap
+             Track t(0.2); // a whip's snap
              Noise(t, rng, 0, 0.006, 1.0, Filter::High, 0.7, [](double) { return 1500.0; }, 0.1);
              Noise(t, rng, 0.003, 0.08, 0.5, Filter::High, 0.7, [](double) { return 2500.0; }, 0.05);
              Note(t, 0.0, 0.2, 2900, 0.12, Voice { { 1.0 }, 0.001, 0.04, 0.02, 0, 0, 0 });
@@ -465,7 +467,7 @@ const std::map<QString, Synth>& Attacks()
              return Finish(t, 0.8);
          } },
         { QStringLiteral("growl.wav"), [](Rng& rng) {
-             Track t(0.22); // a beast's growl: rough, low, swelling
+             Track t(0.2); // a beast's growl: rough, low, swelling
              Filter lp(Filter::Low, 1.2);
              double phase = 0, wobble = 0;
              for (size_t n = 0; n < t.Size(); ++n) {
@@ -481,23 +483,23 @@ const std::map<QString, Synth>& Attacks()
              return Finish(t, 0.8);
          } },
         { QStringLiteral("impact.wav"), [](Rng& rng) {
-             Track t(0.22); // a heavy blow
-             Drum(t, rng, 0, 110, 42, 0.09, 1.0, 0.5, 600);
+             Track t(0.2); // a heavy blow
+             Drum(t, rng, 0, 110, 42, 0.08, 1.0, 0.5, 600);
              return Finish(t, 0.85);
          } },
         { QStringLiteral("swoosh.wav"), [](Rng& rng) {
-             Track t(0.22); // a wide swing
-             Noise(t, rng, 0, 0.21, 0.8, Filter::Band, 2.2,
+             Track t(0.2); // a wide swing
+             Noise(t, rng, 0, 0.19, 0.8, Filter::Band, 2.2,
                  [](double u) { return 450 + 2300 * std::sin(Pi * u); }, 0.5);
              return Finish(t, 0.7);
          } },
         { QStringLiteral("swrd1.wav"), [](Rng& rng) {
-             Track t(0.22); // blade on blade, bright
-             Clang(t, rng, 0, { 1250, 2730, 3810, 5230 }, 0.09, 0.25);
+             Track t(0.2); // blade on blade, bright
+             Clang(t, rng, 0, { 1250, 2730, 3810, 5230 }, 0.08, 0.25);
              return Finish(t, 0.75);
          } },
         { QStringLiteral("swrd2.wav"), [](Rng& rng) {
-             Track t(0.22); // a scrape, then a lower ring
+             Track t(0.2); // a scrape, then a lower ring
              Noise(t, rng, 0, 0.05, 0.5, Filter::Band, 4.0, [](double u) { return 4200 - 1200 * u; }, 0.3);
              Clang(t, rng, 0.04, { 930, 2210, 3470, 4630 }, 0.08, 0.25);
              return Finish(t, 0.75);
@@ -513,7 +515,7 @@ const std::map<QString, Synth>& Attacks()
              return Finish(t, 0.8);
          } },
         { QStringLiteral("impact2.wav"), [](Rng& rng) {
-             Track t(0.22); // a shield splinters
+             Track t(0.2); // a shield splinters
              Drum(t, rng, 0, 150, 60, 0.05, 0.8, 0.3, 800);
              double at = 0;
              for (int i = 0; i < 6; ++i) {

@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QHash>
 #include <QIcon>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -267,12 +268,23 @@ QPixmap LoadDesignPicture(const char* file)
     return LoadPicture(DesignPicturePath(file));
 }
 
+// Decoded by QImage, not QPixmap::load: that one keeps every file it reads
+// in Qt's pixmap cache, megabytes of pictures no screen shows any more,
+// recognised by a modification time in whole seconds.
+static QPixmap Decode(const QString& file)
+{
+    QImage image;
+    if (!image.load(file))
+        return {};
+    return QPixmap::fromImage(std::move(image));
+}
+
 QPixmap LoadPicture(const QString& file)
 {
     if (file.isEmpty())
         return {};
-    QPixmap picture;
-    if (!picture.load(file)) {
+    QPixmap picture = Decode(file);
+    if (picture.isNull()) {
         qWarning("Picture \"%s\" is missing or unreadable; the box stays empty.", qPrintable(file));
         return {};
     }
@@ -347,34 +359,75 @@ void FormImage::changeEvent(QEvent* event)
 
 bool FormImage::LoadPicture(const QString& file)
 {
-    SetPicture(::LoadPicture(file));
-    return !m_picture.isNull();
+    const std::optional<PictureSource> source = PictureCache::SourceOf(file);
+    if (!source) {
+        if (!file.isEmpty())
+            qWarning("Picture \"%s\" is missing or unreadable; the box stays empty.", qPrintable(file));
+        ClearPicture();
+        return false;
+    }
+    if (source == m_source)
+        return true;
+    // A source that decoded before needs no decoding until the box has to
+    // scale it at a size not at hand.
+    if (const std::optional<bool> hasAlpha = PictureCache::Decoded(*source)) {
+        m_unscaled = QPixmap();
+        Show(*source, file, *hasAlpha);
+        return true;
+    }
+    QPixmap picture = Decode(file);
+    if (picture.isNull()) {
+        qWarning("Picture \"%s\" is missing or unreadable; the box stays empty.", qPrintable(file));
+        ClearPicture();
+        return false;
+    }
+    PictureCache::NoteDecoded(*source, picture.hasAlphaChannel());
+    m_unscaled = picture;
+    Show(*source, file, picture.hasAlphaChannel());
+    return true;
 }
 
 void FormImage::ClearPicture()
 {
-    SetPicture(QPixmap());
+    if (!m_source && m_scaled.isNull() && m_unscaled.isNull())
+        return;
+    m_file.clear();
+    m_source.reset();
+    m_unscaled = QPixmap();
+    m_scaled = QPixmap();
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    update();
 }
 
-void FormImage::SetPicture(const QPixmap& picture)
+void FormImage::Show(const PictureSource& source, const QString& file, bool hasAlpha)
 {
-    m_picture = picture;
+    m_file = file;
+    m_source = source;
     m_scaled = QPixmap();
     // A stretched picture covers the box, so what lies behind needs no paint.
-    setAttribute(Qt::WA_OpaquePaintEvent, !m_picture.isNull() && !m_picture.hasAlphaChannel());
+    setAttribute(Qt::WA_OpaquePaintEvent, !hasAlpha);
     update();
 }
 
 void FormImage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (!m_picture.isNull()) {
-        if (m_scaled.size() != size())
-            m_scaled = m_picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        painter.drawPixmap(0, 0, m_scaled);
+    if (m_source && m_scaled.size() != size()) {
+        m_scaled = PictureCache::Scaled(*m_source, size());
+        if (m_scaled.isNull()) {
+            if (m_unscaled.isNull())
+                m_unscaled = Decode(m_file);
+            if (!m_unscaled.isNull()) {
+                m_scaled = m_unscaled.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                PictureCache::KeepScaled(*m_source, size(), m_scaled);
+            }
+        }
+        m_unscaled = QPixmap();
     }
+    if (!m_scaled.isNull())
+        painter.drawPixmap(0, 0, m_scaled);
     // The border frames the picture: an emptied box shows nothing at all.
-    if (m_border && !m_picture.isNull()) {
+    if (m_border && m_source) {
         painter.setPen(QColor(160, 160, 160));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PictureCache.h"
+
 #include <QColor>
 #include <QHash>
 #include <QLabel>
@@ -93,10 +95,12 @@ class FormImage : public QWidget {
 public:
     explicit FormImage(QWidget* parent);
     // Loads the picture by bare file name; a missing or unreadable file
-    // leaves the box empty. Returns whether a picture was loaded.
+    // leaves the box empty. Returns whether a picture was loaded. The file is
+    // checked at every call, so a picture changed on disk shows at its next
+    // display; one the box already shows is left as it is.
     bool LoadPicture(const QString& file);
     void ClearPicture();
-    bool HasPicture() const { return !m_picture.isNull(); }
+    bool HasPicture() const { return m_source.has_value(); }
     void SetBorder(bool border) { m_border = border; }
 Q_SIGNALS:
     void clicked();
@@ -108,10 +112,12 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void SetPicture(const QPixmap& picture);
+    void Show(const PictureSource& source, const QString& file, bool hasAlpha);
 
-    QPixmap m_picture;
-    QPixmap m_scaled; // the picture at the box's size, made once
+    QString m_file;
+    std::optional<PictureSource> m_source;
+    QPixmap m_unscaled; // held only until the box has scaled it
+    QPixmap m_scaled; // the picture at the box's size
     bool m_border = false;
     bool m_pressed = false;
 };

@@ -2,8 +2,6 @@
 
 #include <QSocketNotifier>
 
-#include <SDL_hints.h>
-
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -34,8 +32,9 @@ extern "C" void OnQuitSignal(int)
 QuitSignals::QuitSignals(std::function<void()> quit, QObject* parent) : QObject(parent), m_quit(std::move(quit))
 {
     // SDL's own handlers would turn the signals into quit events that no one
-    // reads; the hint must be set before SDL starts.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // reads. SDL reads its hints from the environment too, and the sound
+    // library is loaded only later: set there, it links nothing of SDL here.
+    qputenv("SDL_NO_SIGNAL_HANDLERS", "1");
 
     if (::pipe2(g_wakeFds, O_CLOEXEC | O_NONBLOCK) != 0) {
         qWarning("No pipe for quit signals: %s", qPrintable(qt_error_string(errno)));

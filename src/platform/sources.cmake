@@ -3,6 +3,7 @@ list(APPEND VARKOTH_CORE_SOURCES
 )
 list(APPEND VARKOTH_UI_SOURCES
   src/platform/Form.cpp
+  src/platform/PictureCache.cpp
   src/platform/Screens.cpp
   src/platform/MixerSound.cpp
   src/platform/QuitSignals.cpp

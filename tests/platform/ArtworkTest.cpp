@@ -68,7 +68,9 @@ void ArtworkTest::EveryNamedFileIsThereAndReadable_data()
         Picture(DesignPicturePath(picture.File), QSize(picture.Width, picture.Height));
 
     // The found-square cues block the turn, and a fight plays up to 19 rows
-    // of two attack sounds in a row: 38 of them must stay under 10 s.
+    // of two attack sounds in a row and a bonus cue on each side: 38 blows
+    // of 0.2 s and two cues of 0.7 s come to 9 s, which leaves the mixer a
+    // second of its own within the fight's 10 s.
     const QSet<QString> blocking = { SoundCues::CommonFound, SoundCues::UncommonFound, SoundCues::RareFound,
         SoundCues::CastleFound };
     const QSet<QString> clicks = { SoundCues::SmallButton, SoundCues::BigButton };
@@ -77,7 +79,7 @@ void ArtworkTest::EveryNamedFileIsThereAndReadable_data()
         Wave(file, blocking.contains(file) ? 1.2 : clicks.contains(file) ? 0.25 : 0.0);
     }
     for (size_t i = 1; i < SoundCues::AttackSounds.size(); ++i)
-        Wave(QLatin1String(SoundCues::AttackSounds[i]), 0.25);
+        Wave(QLatin1String(SoundCues::AttackSounds[i]), 0.2);
 }
 
 void ArtworkTest::EveryNamedFileIsThereAndReadable()

@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -124,10 +127,57 @@ private Q_SLOTS:
         QVERIFY(!image.LoadPicture(QStringLiteral("opmus.wav")));
     }
 
-    // The real mixer on SDL's dummy audio driver.
+    // Pictures are kept scaled between displays, but a file changed on disk,
+    // in place or replaced, shows at its next display, in every box.
+    void pictureChangedOnDiskShowsAtItsNextDisplay()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("cell.png"));
+        const auto write = [](const QString& path, QColor colour, int width) {
+            QImage image(width, 10, QImage::Format_RGB32);
+            image.fill(colour);
+            return image.save(path, "PNG");
+        };
+        const auto shown = [](FormImage& box) { return box.grab().toImage().pixelColor(box.width() / 2, box.height() / 2); };
+        FormImage first(nullptr), second(nullptr);
+        first.resize(40, 20);
+        second.resize(40, 20);
+
+        QVERIFY(write(file, Qt::red, 20));
+        QVERIFY(first.LoadPicture(file));
+        QCOMPARE(shown(first), QColor(Qt::red));
+        QVERIFY(second.LoadPicture(file));
+        QCOMPARE(shown(second), QColor(Qt::red));
+
+        // Rewritten in place.
+        QVERIFY(write(file, Qt::blue, 30));
+        QVERIFY(first.LoadPicture(file));
+        QCOMPARE(shown(first), QColor(Qt::blue));
+        // Replaced by another file of the same size.
+        const QString other = dir.filePath(QStringLiteral("other.png"));
+        QVERIFY(write(other, Qt::green, 30));
+        QVERIFY(QFile::remove(file) && QFile::rename(other, file));
+        QVERIFY(first.LoadPicture(file));
+        QVERIFY(second.LoadPicture(file));
+        QCOMPARE(shown(first), QColor(Qt::green));
+        QCOMPARE(shown(second), QColor(Qt::green));
+
+        QVERIFY(QFile::remove(file));
+        QVERIFY(!first.LoadPicture(file));
+        QVERIFY(!first.HasPicture());
+    }
+
+    // The real mixer on SDL's dummy audio driver. Before any window has
+    // painted the device is not open: an asynchronous cue waits for it, a
+    // synchronous one opens it and waits.
     void mixerPlaysSynchronouslyAndSurvivesMissingFiles()
     {
         qputenv("SDL_AUDIODRIVER", "dummy");
+        {
+            // Ends without ever opening the device.
+            std::unique_ptr<Sound> unused = CreateMixerSound();
+            unused->Play(QStringLiteral("opmus.wav"), SoundMode::Async);
+        }
         std::unique_ptr<Sound> sound = CreateMixerSound();
         sound->Play(QStringLiteral("opmus.wav"), SoundMode::Async);
         sound->Play(QStringLiteral("no-such-sound.wav"), SoundMode::Sync);

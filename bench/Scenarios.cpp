@@ -1,0 +1,194 @@
+#include "Scenarios.h"
+
+#include "BenchSupport.h"
+
+#include "board/mainbrd1.h"
+#include "combat/CombatRules.h"
+#include "combat/comdisp.h"
+#include "screens/GameScreens.h"
+#include "screens/Kingdom.h"
+#include "state/CreatureTable.h"
+#include "state/SoundCues.h"
+#include "state/TerrainCatalogue.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QMouseEvent>
+
+namespace Bench {
+
+namespace {
+// Notes the first paint of any window but one.
+class NewWindowPaint : public QObject {
+public:
+    explicit NewWindowPaint(const QWidget* old) : m_old(old) { qApp->installEventFilter(this); }
+    ~NewWindowPaint() override { qApp->removeEventFilter(this); }
+    bool Seen() const { return m_seen; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched != m_old && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->isWindow())
+            m_seen = true;
+        return false;
+    }
+
+private:
+    const QWidget* m_old;
+    bool m_seen = false;
+};
+
+void Click(QWidget* widget)
+{
+    const QPointF at = QRectF(widget->rect()).center();
+    const QPointF global = widget->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+}
+
+BenchGame::BenchGame(Sound& sound, Dice& dice) : context { state, dice, sound, screens }
+{
+    screens.SetContext(&context);
+    screens.SetEnder([] { });
+    RegisterGameScreens(screens);
+}
+
+BenchGame::~BenchGame()
+{
+    screens.EndProgram();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+HandOver::HandOver(BenchGame& game) : m_game(game)
+{
+    GameState& state = game.state;
+    GenerateKingdom(state, game.context.dice, QStringLiteral("Aldric of Vaskor"));
+    for (int s = 1; s <= 20 && !m_square; ++s) {
+        const TerrainRow* row = TerrainCatalogue::Find(state.SquareTerrain[s]);
+        if (row && row->Class != TerrainClass::Castle && row->Effect == ExploreEffect::None)
+            m_square = s;
+    }
+    if (!m_square) {
+        // A kingdom of page-1 specials only: give the first square a plain terrain.
+        m_square = 1;
+        for (const TerrainRow& row : TerrainCatalogue::Rows())
+            if (row.Class == TerrainClass::Common && row.Effect == ExploreEffect::None) {
+                state.SquareTerrain[1] = QString::fromLatin1(row.Key);
+                break;
+            }
+    }
+    for (int s = 1; s <= SquareCount; ++s)
+        state.SquareOwned[s] = 1;
+    state.SquareOwned[m_square] = 0;
+    game.screens.Open(ScreenId::mainbrd1);
+    for (int pass = 0; pass < 20; ++pass)
+        QApplication::processEvents();
+}
+
+double HandOver::Turn()
+{
+    GameState& state = m_game.state;
+    // The square is explored anew each time, with calm turns to spare so the
+    // turn always comes back to page 1.
+    state.SquareOwned[m_square] = 0;
+    state.CalmTurns = 1000;
+    state.Treasury = 100;
+    auto* page = m_game.screens.Find<mainbrd1>(ScreenId::mainbrd1);
+    if (!page)
+        return -1;
+    page->SquareImage(m_square)->setEnabled(true);
+    NewWindowPaint painted(page);
+
+    const int64_t start = MonotonicNs();
+    Click(page->SquareImage(m_square));
+    const int64_t limit = start + 2000000000;
+    while (!painted.Seen() && MonotonicNs() < limit)
+        QApplication::processEvents();
+    SyncWithWindowSystem();
+    const int64_t end = MonotonicNs();
+
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* next = m_game.screens.Find<mainbrd1>(ScreenId::mainbrd1);
+    if (!painted.Seen() || !next || next == page)
+        return -1;
+    return double(end - start) / 1e6;
+}
+
+LongestFightDice::LongestFightDice()
+{
+    double lengths[2] = { -1, -1 };
+    for (int i = 1; i < int(SoundCues::AttackSounds.size()); ++i) {
+        const double seconds = WaveSeconds(QString::fromLatin1(SoundCues::AttackSounds[size_t(i)]));
+        if (seconds > lengths[0]) {
+            lengths[1] = lengths[0];
+            m_longest[1] = m_longest[0];
+            lengths[0] = seconds;
+            m_longest[0] = i;
+        } else if (seconds > lengths[1]) {
+            lengths[1] = seconds;
+            m_longest[1] = i;
+        }
+    }
+}
+
+int LongestFightDice::Draw(int lo, int hi)
+{
+    if (lo == 1 && hi == 2)
+        return 2; // two attack sounds a row
+    if (lo == 1 && hi == 11) {
+        const int pick = m_longest[m_next];
+        m_next = 1 - m_next;
+        return pick;
+    }
+    return lo; // the lowest roll; 1 in 100 brings Lady Luck, who adds 2
+}
+
+void SetUpFullFight(GameState& state)
+{
+    ClockDice dice;
+    for (int slot = 1; slot <= ArmySlotCount; ++slot) {
+        const CreatureRow& row = CreatureTable::Row(slot * 9);
+        state.ArmyUnitName[slot] = QString::fromLatin1(row.Name);
+        state.ArmyUnitLowPts[slot] = row.LowPts;
+        state.ArmyUnitHighPts[slot] = row.HighPts;
+    }
+    state.ArmySize = ArmySlotCount;
+    for (int row = 1; row <= CreatureEntryCount; ++row)
+        FillEnemyRow(state, dice, row);
+}
+
+double CountingSound::SyncSeconds() const
+{
+    static QHash<QString, double> lengths;
+    double total = 0;
+    for (const QString& file : m_sync) {
+        auto found = lengths.find(file);
+        if (found == lengths.end())
+            found = lengths.insert(file, WaveSeconds(file));
+        total += *found;
+    }
+    return total;
+}
+
+double FightOnce(BenchGame& game)
+{
+    game.state.CombatFought = 0;
+    game.state.LastAttackSound = 0;
+    auto* screen = qobject_cast<comdisp*>(game.screens.Open(ScreenId::comdisp));
+    if (!screen)
+        return -1;
+    for (int pass = 0; pass < 20; ++pass)
+        QApplication::processEvents();
+    const int64_t start = MonotonicNs();
+    screen->ResolveCombat();
+    const int64_t end = MonotonicNs();
+    game.screens.Close(ScreenId::comdisp);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return double(end - start) / 1e6;
+}
+
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "platform/Dice.h"
+#include "platform/Screens.h"
+#include "platform/Sound.h"
+#include "state/GameState.h"
+
+#include <QString>
+
+#include <random>
+#include <vector>
+
+class BoardPage;
+
+// The moments the benchmarks time, set up on the real screens; shared by the
+// benchmark itself (offscreen) and the probe (on a real X server).
+namespace Bench {
+
+// A game's record and screens around a given sound player and dice.
+struct BenchGame {
+    BenchGame(Sound& sound, Dice& dice);
+    ~BenchGame();
+    BenchGame(const BenchGame&) = delete;
+    BenchGame& operator=(const BenchGame&) = delete;
+
+    GameState state;
+    Screens screens;
+    GameContext context;
+};
+
+// Board page 1 while every square but one plain square is owned: the
+// heaviest page there is, twenty pictures shown and sixty squares paid.
+class HandOver {
+public:
+    explicit HandOver(BenchGame& game);
+    bool Ok() const { return m_square != 0; }
+
+    // One turn as played: a mouse click on the square, the turn, and the new
+    // board page 1 painted (and, on X11, on the server). Returns the
+    // milliseconds from the press to that paint, or -1 when no new page
+    // painted. The old page's destruction that the event loop runs
+    // meanwhile counts; what is left of it afterwards does not.
+    double Turn();
+
+private:
+    BenchGame& m_game;
+    int m_square = 0;
+};
+
+// The same draws in every run, so the benchmark plays the same game each
+// time.
+class SeededDice final : public Dice {
+public:
+    explicit SeededDice(uint32_t seed) : m_engine(seed) { }
+    void Reseed() override { }
+    int Draw(int lo, int hi) override { return std::uniform_int_distribution<int>(lo, hi)(m_engine); }
+
+private:
+    std::mt19937 m_engine;
+};
+
+// Dice that make the longest fight there is: two attack sounds for every row,
+// alternating between the two longest sounds, and Lady Luck on both sides.
+class LongestFightDice final : public Dice {
+public:
+    LongestFightDice();
+    void Reseed() override { }
+    int Draw(int lo, int hi) override;
+
+private:
+    int m_longest[2] = { 1, 2 };
+    int m_next = 0;
+};
+
+// A full army of ten against nine enemy rows.
+void SetUpFullFight(GameState& state);
+
+// Passes every cue on to another player and keeps the synchronous ones.
+class CountingSound final : public Sound {
+public:
+    explicit CountingSound(Sound& next) : m_next(next) { }
+    void Play(const QString& file, SoundMode mode) override
+    {
+        if (mode == SoundMode::Sync)
+            m_sync.push_back(file);
+        m_next.Play(file, mode);
+    }
+    // The lengths of the synchronous cues played so far, added up.
+    double SyncSeconds() const;
+    int SyncCount() const { return int(m_sync.size()); }
+    void Clear() { m_sync.clear(); }
+
+private:
+    Sound& m_next;
+    std::vector<QString> m_sync;
+};
+
+// The combat screen's first click with SetUpFullFight's armies; returns the
+// milliseconds the click held the program.
+double FightOnce(BenchGame& game);
+
+}
