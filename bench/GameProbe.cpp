@@ -207,6 +207,7 @@ int main(int argc, char** argv)
     qInstallMessageHandler(QuietHandler);
 
     // The same steps as the game's main().
+    FormLook::PrepareWindowSystem();
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Varkoth"));
     app.setQuitOnLastWindowClosed(false);

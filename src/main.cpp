@@ -24,6 +24,7 @@ void EnterGameFolder()
 
 int main(int argc, char** argv)
 {
+    FormLook::PrepareWindowSystem();
     DisplayGuard displayGuard;
     QApplication app(argc, argv);
     displayGuard.Release();

@@ -4,6 +4,7 @@
 #include "state/GameState.h"
 
 #include <QCoreApplication>
+#include <QCache>
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
@@ -17,6 +18,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QStaticText>
 #include <QValidator>
 
 #include <chrono>
@@ -348,6 +350,58 @@ void FormLabel::changeEvent(QEvent* event)
     QLabel::changeEvent(event);
 }
 
+namespace {
+// A label's line of text, laid out once for every label that shows it: a
+// board page opened anew shows the same forty captions again.
+const QStaticText& LaidOut(const QString& text, const QFont& font)
+{
+    static QCache<QString, QStaticText> laidOut(4096);
+    const QString key = font.key() + QLatin1Char('|') + QString::number(font.letterSpacing()) + QLatin1Char('|') + text;
+    if (QStaticText* found = laidOut.object(key))
+        return *found;
+    auto* line = new QStaticText(text);
+    line->setTextFormat(Qt::PlainText);
+    line->setPerformanceHint(QStaticText::AggressiveCaching);
+    line->prepare(QTransform(), font);
+    laidOut.insert(key, line);
+    return *line;
+}
+}
+
+// One line of plain text and a plain box, as the label itself would draw
+// them, from a layout kept for the next label with the same text; wrapped
+// text is left to the label.
+void FormLabel::paintEvent(QPaintEvent* event)
+{
+    if (wordWrap() || (text().isEmpty() && frameShape() == QFrame::NoFrame)) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    const QColor ink = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText);
+    if (frameShape() == QFrame::Box) {
+        const int w = width(), h = height(), line = lineWidth();
+        painter.fillRect(0, 0, w, line, ink);
+        painter.fillRect(0, h - line, w, line, ink);
+        painter.fillRect(0, line, line, h - 2 * line, ink);
+        painter.fillRect(w - line, line, line, h - 2 * line, ink);
+    }
+    if (text().isEmpty())
+        return;
+    const QRect box = contentsRect();
+    const QStaticText& laidOut = LaidOut(text(), font());
+    const QSizeF size = laidOut.size();
+    const Qt::Alignment a = alignment();
+    const qreal x = a & Qt::AlignLeft ? box.left() : a & Qt::AlignRight ? box.right() + 1 - size.width()
+                                                                       : box.left() + (box.width() - size.width()) / 2;
+    const qreal y = a & Qt::AlignTop ? box.top() : a & Qt::AlignBottom ? box.bottom() + 1 - size.height()
+                                                                      : box.top() + (box.height() - size.height()) / 2;
+    painter.setClipRect(box);
+    painter.setFont(font());
+    painter.setPen(ink);
+    painter.drawStaticText(QPointF(std::round(x), std::round(y)), laidOut);
+}
+
 FormImage::FormImage(QWidget* parent) : QWidget(parent) { }
 
 void FormImage::changeEvent(QEvent* event)
@@ -573,10 +627,13 @@ void Form::RepaintNow()
 {
     if (!isVisible())
         return;
+    // A control shown or changed posts its update; deliver those, then have
+    // the window paint and flush what changed, and only that.
     for (QObject* child : children())
         QCoreApplication::sendPostedEvents(child, QEvent::UpdateLater);
     QCoreApplication::sendPostedEvents(this, QEvent::UpdateLater);
-    repaint();
+    QEvent paintNow(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(this, &paintNow);
     // The frame waits in the connection's buffer until the event loop runs
     // again, which a synchronous sound holds off: send it and wait until the
     // server has drawn it.
@@ -615,6 +672,15 @@ QIcon GameIcon(const char* file)
     if (it == icons.end())
         it = icons.insert(name, QIcon(LoadDesignPicture(picture)));
     return *it;
+}
+
+void PrepareWindowSystem()
+{
+    // Each screen is a new window the size of the screen: sent whole, its
+    // first picture reaches the X server sooner than through a shared
+    // memory segment made for it. A player's own setting is kept.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
 void InstallFonts(const QString& folder)

@@ -83,6 +83,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool m_pressed = false;
@@ -161,6 +162,8 @@ private:
 namespace FormLook {
 const QCursor& SwordCursor();
 QIcon GameIcon(const char* file = nullptr);
+// Settings of the window system; call before the application object exists.
+void PrepareWindowSystem();
 // Registers the font files of the given folder and maps the fonts the
 // screens name onto the faces at hand; call once, before any screen opens.
 void InstallFonts(const QString& folder = QStringLiteral("fonts"));

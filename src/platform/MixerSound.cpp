@@ -5,49 +5,53 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
-#include <QHash>
 #include <QTimer>
 #include <QWidget>
 
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <dlfcn.h>
+
+#include <atomic>
+#include <cstring>
+#include <map>
+#include <vector>
 
 namespace {
 
-// SDL2_mixer and SDL2, with the dozens of libraries they bring, are loaded at
-// run time on the thread that opens the device: linked, they would all be
-// loaded and relocated before main() and hold back the title's first frame.
-struct MixerLibrary {
+// SDL2, with the libraries it brings, is loaded at run time on the thread
+// that opens the device: linked, it would be loaded and relocated before
+// main() and hold back the title's first frame. Its own audio is all the game
+// needs: one sound at a time, of one format.
+struct SdlLibrary {
     decltype(&SDL_InitSubSystem) InitSubSystem = nullptr;
     decltype(&SDL_QuitSubSystem) QuitSubSystem = nullptr;
     decltype(&SDL_GetError) GetError = nullptr;
     decltype(&SDL_RWFromFile) RWFromFile = nullptr;
-    decltype(&Mix_OpenAudio) OpenAudio = nullptr;
-    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
-    decltype(&Mix_QuerySpec) QuerySpec = nullptr;
-    decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
-    decltype(&Mix_ChannelFinished) ChannelFinished = nullptr;
-    decltype(&Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
-    decltype(&Mix_FreeChunk) FreeChunk = nullptr;
-    decltype(&Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
-    decltype(&Mix_HaltChannel) HaltChannel = nullptr;
-    decltype(&Mix_Playing) Playing = nullptr;
+    decltype(&SDL_LoadWAV_RW) LoadWAV_RW = nullptr;
+    decltype(&SDL_FreeWAV) FreeWAV = nullptr;
+    decltype(&SDL_BuildAudioCVT) BuildAudioCVT = nullptr;
+    decltype(&SDL_ConvertAudio) ConvertAudio = nullptr;
+    decltype(&SDL_OpenAudioDevice) OpenAudioDevice = nullptr;
+    decltype(&SDL_PauseAudioDevice) PauseAudioDevice = nullptr;
+    decltype(&SDL_LockAudioDevice) LockAudioDevice = nullptr;
+    decltype(&SDL_UnlockAudioDevice) UnlockAudioDevice = nullptr;
+    decltype(&SDL_CloseAudioDevice) CloseAudioDevice = nullptr;
     QString error; // empty once every function is at hand
 };
 
-const MixerLibrary& Library()
+const SdlLibrary& Library()
 {
-    static const MixerLibrary library = [] {
-        MixerLibrary l;
+    static const SdlLibrary library = [] {
+        SdlLibrary l;
         // Never closed: SDL's own threads may run on until the program ends.
-        void* handle = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        void* handle = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
         if (!handle) {
             l.error = QString::fromLocal8Bit(dlerror());
             return l;
@@ -61,33 +65,47 @@ const MixerLibrary& Library()
         find(l.QuitSubSystem, "SDL_QuitSubSystem");
         find(l.GetError, "SDL_GetError");
         find(l.RWFromFile, "SDL_RWFromFile");
-        find(l.OpenAudio, "Mix_OpenAudio");
-        find(l.CloseAudio, "Mix_CloseAudio");
-        find(l.QuerySpec, "Mix_QuerySpec");
-        find(l.AllocateChannels, "Mix_AllocateChannels");
-        find(l.ChannelFinished, "Mix_ChannelFinished");
-        find(l.LoadWAV_RW, "Mix_LoadWAV_RW");
-        find(l.FreeChunk, "Mix_FreeChunk");
-        find(l.PlayChannelTimed, "Mix_PlayChannelTimed");
-        find(l.HaltChannel, "Mix_HaltChannel");
-        find(l.Playing, "Mix_Playing");
+        find(l.LoadWAV_RW, "SDL_LoadWAV_RW");
+        find(l.FreeWAV, "SDL_FreeWAV");
+        find(l.BuildAudioCVT, "SDL_BuildAudioCVT");
+        find(l.ConvertAudio, "SDL_ConvertAudio");
+        find(l.OpenAudioDevice, "SDL_OpenAudioDevice");
+        find(l.PauseAudioDevice, "SDL_PauseAudioDevice");
+        find(l.LockAudioDevice, "SDL_LockAudioDevice");
+        find(l.UnlockAudioDevice, "SDL_UnlockAudioDevice");
+        find(l.CloseAudioDevice, "SDL_CloseAudioDevice");
         if (!complete)
-            l.error = QStringLiteral("SDL2_mixer lacks a function the game uses");
+            l.error = QStringLiteral("SDL2 lacks a function the game uses");
         return l;
     }();
     return library;
 }
 
-// The mixer calls this from its audio thread, under its own lock, whenever
-// the channel stops; so nothing here may wait for anything that plays sound.
-struct FinishedChannels {
+// The cues' own format: every sound is played as it was made.
+constexpr int Frequency = 22050;
+constexpr SDL_AudioFormat Format = AUDIO_S16SYS;
+constexpr Uint8 Channels = 1;
+constexpr int BytesPerSecond = Frequency * 2 * Channels;
+
+// A sound in the device's format, ready to play.
+using Clip = std::vector<Uint8>;
+
+// What the device's thread plays: the one sound, and how far it is. Read and
+// written only under the device's lock.
+struct Voice {
+    const Clip* clip = nullptr;
+    size_t position = 0;
+};
+
+// Counts the sounds that ran to their end, for a synchronous sound's wait.
+struct FinishedSounds {
     std::mutex mutex;
     std::condition_variable changed;
     uint64_t count = 0;
 };
-FinishedChannels g_finished;
+FinishedSounds g_finished;
 
-void SDLCALL OnChannelFinished(int)
+void Finished()
 {
     std::lock_guard lock(g_finished.mutex);
     ++g_finished.count;
@@ -98,6 +116,23 @@ uint64_t FinishedSoFar()
 {
     std::lock_guard lock(g_finished.mutex);
     return g_finished.count;
+}
+
+// On the device's thread, under its lock: the sound, then silence.
+void SDLCALL FillBuffer(void* data, Uint8* stream, int length)
+{
+    auto* voice = static_cast<Voice*>(data);
+    std::memset(stream, 0, size_t(length));
+    if (!voice->clip)
+        return;
+    const size_t left = voice->clip->size() - voice->position;
+    const size_t taken = std::min(left, size_t(length));
+    std::memcpy(stream, voice->clip->data() + voice->position, taken);
+    voice->position += taken;
+    if (voice->position >= voice->clip->size()) {
+        voice->clip = nullptr;
+        Finished();
+    }
 }
 
 // Calls `start` from the event loop once a window has painted for the first
@@ -127,10 +162,10 @@ private:
     bool m_seen = false;
 };
 
-// One channel: a new sound stops the one still playing. The device opens on
-// a thread of its own after the first window has painted; an asynchronous
-// cue asked for before then (the opening music) starts as soon as it is
-// open, and a synchronous one waits for it.
+// One voice: a new sound stops the one still playing. The device opens on a
+// thread of its own after the first window has painted; an asynchronous cue
+// asked for before then (the opening music) starts as soon as it is open,
+// and a synchronous one waits for it.
 class MixerSound final : public Sound {
 public:
     MixerSound()
@@ -148,13 +183,9 @@ public:
             m_loader.join();
         if (m_state != State::Open)
             return; // after a failed open SDL is left as it is: quitting it waits for its device watcher
-        const MixerLibrary& mix = Library();
-        mix.HaltChannel(-1);
-        mix.ChannelFinished(nullptr);
-        for (Mix_Chunk* chunk : std::as_const(m_chunks))
-            mix.FreeChunk(chunk);
-        mix.CloseAudio();
-        mix.QuitSubSystem(SDL_INIT_AUDIO);
+        const SdlLibrary& sdl = Library();
+        sdl.CloseAudioDevice(m_device);
+        sdl.QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     void Play(const QString& file, SoundMode mode) override
@@ -175,35 +206,22 @@ public:
         }
         if (m_state != State::Open)
             return;
-        const MixerLibrary& mix = Library();
-        mix.HaltChannel(-1);
-        Mix_Chunk* chunk = Chunk(file);
-        if (!chunk)
-            return;
+        const Clip* clip = ClipOf(file);
         const uint64_t before = FinishedSoFar();
-        const int channel = mix.PlayChannelTimed(0, chunk, 0, -1);
+        Start(clip);
         lock.unlock();
-        if (channel < 0 || mode == SoundMode::Async)
+        if (!clip || mode == SoundMode::Async)
             return;
         // Blocks the one thread on purpose: no event is handled meanwhile.
         // The wait is bounded by the sound's length in case the device stalls,
         // and a quit signal ends it within one wake.
         using Clock = std::chrono::steady_clock;
-        const Clock::time_point limit = Clock::now() + std::chrono::milliseconds(LengthMs(chunk) + 1000);
+        const Clock::time_point limit = Clock::now() + std::chrono::milliseconds(LengthMs(*clip) + 1000);
         std::unique_lock finished(g_finished.mutex);
-        while (g_finished.count == before && Clock::now() < limit && !QuitSignals::Requested()) {
-            // Wakes now and then to see for itself, should a stop go unreported.
+        while (g_finished.count == before && Clock::now() < limit && !QuitSignals::Requested())
             g_finished.changed.wait_until(finished, std::min(limit, Clock::now() + std::chrono::milliseconds(50)));
-            if (g_finished.count == before) {
-                finished.unlock();
-                const bool playing = mix.Playing(channel);
-                finished.lock();
-                if (!playing)
-                    break;
-            }
-        }
         finished.unlock();
-        mix.HaltChannel(channel);
+        Start(nullptr);
     }
 
 private:
@@ -221,56 +239,84 @@ private:
     // On the loader thread.
     void Open()
     {
-        const MixerLibrary& mix = Library();
+        const SdlLibrary& sdl = Library();
         State opened = State::Silent;
-        if (!mix.error.isEmpty()) {
-            qWarning("No audio: %s. The game plays on in silence.", qPrintable(mix.error));
-        } else if (mix.InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            qWarning("No audio: %s. The game plays on in silence.", mix.GetError());
-        } else if (mix.OpenAudio(22050, AUDIO_S16SYS, 1, BufferFrames) != 0) {
-            qWarning("No audio device: %s. The game plays on in silence.", mix.GetError());
+        SDL_AudioSpec wanted {};
+        wanted.freq = Frequency;
+        wanted.format = Format;
+        wanted.channels = Channels;
+        wanted.samples = BufferFrames;
+        wanted.callback = FillBuffer;
+        wanted.userdata = &m_voice;
+        SDL_AudioSpec obtained {};
+        if (!sdl.error.isEmpty()) {
+            qWarning("No audio: %s. The game plays on in silence.", qPrintable(sdl.error));
+        } else if (sdl.InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            qWarning("No audio: %s. The game plays on in silence.", sdl.GetError());
+        } else if ((m_device = sdl.OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0)) == 0) {
+            // SDL converts to what the device takes, so the cues play as made.
+            qWarning("No audio device: %s. The game plays on in silence.", sdl.GetError());
         } else {
-            // One channel in the cues' own format, so nothing is converted or
-            // held twice over.
-            mix.AllocateChannels(1);
-            mix.ChannelFinished(OnChannelFinished);
+            sdl.PauseAudioDevice(m_device, 0);
             opened = State::Open;
         }
         std::lock_guard lock(m_mutex);
         m_state = opened;
-        if (opened == State::Open && !m_pending.isEmpty()) {
-            if (Mix_Chunk* chunk = Chunk(m_pending))
-                mix.PlayChannelTimed(0, chunk, 0, -1);
-        }
+        if (opened == State::Open && !m_pending.isEmpty())
+            Start(ClipOf(m_pending));
         m_pending.clear();
         m_opened.notify_all();
     }
 
-    // Under m_mutex.
-    Mix_Chunk* Chunk(const QString& file)
+    // Under m_mutex: stops the sound playing and starts `clip`, if any.
+    void Start(const Clip* clip)
     {
-        auto it = m_chunks.find(file);
-        if (it != m_chunks.end())
-            return *it;
-        const MixerLibrary& mix = Library();
-        Mix_Chunk* chunk = mix.LoadWAV_RW(mix.RWFromFile(QFile::encodeName(file).constData(), "rb"), 1);
-        if (!chunk) {
-            qWarning("Sound \"%s\" is missing or unreadable: %s", qPrintable(file), mix.GetError());
-            return nullptr;
-        }
-        m_chunks.insert(file, chunk);
-        return chunk;
+        const SdlLibrary& sdl = Library();
+        sdl.LockAudioDevice(m_device);
+        m_voice.clip = clip && !clip->empty() ? clip : nullptr;
+        m_voice.position = 0;
+        sdl.UnlockAudioDevice(m_device);
     }
 
-    static Uint32 LengthMs(const Mix_Chunk* chunk)
+    // Under m_mutex. A file in another format than the cues' is converted
+    // once, when it is first played.
+    const Clip* ClipOf(const QString& file)
     {
-        int frequency = 0, channels = 0;
-        Uint16 format = 0;
-        if (!Library().QuerySpec(&frequency, &format, &channels) || frequency <= 0 || channels <= 0)
-            return 0;
-        const Uint32 bytesPerFrame = Uint32(SDL_AUDIO_BITSIZE(format) / 8 * channels);
-        return bytesPerFrame ? Uint32(uint64_t(chunk->alen) * 1000 / (bytesPerFrame * Uint32(frequency))) : 0;
+        auto it = m_clips.find(file);
+        if (it != m_clips.end())
+            return it->second.get();
+        const SdlLibrary& sdl = Library();
+        SDL_AudioSpec spec {};
+        Uint8* samples = nullptr;
+        Uint32 length = 0;
+        if (!sdl.LoadWAV_RW(sdl.RWFromFile(QFile::encodeName(file).constData(), "rb"), 1, &spec, &samples, &length)) {
+            qWarning("Sound \"%s\" is missing or unreadable: %s", qPrintable(file), sdl.GetError());
+            return nullptr;
+        }
+        auto clip = std::make_unique<Clip>();
+        SDL_AudioCVT convert {};
+        const int needed = sdl.BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, Format, Channels, Frequency);
+        if (needed == 0) {
+            clip->assign(samples, samples + length);
+        } else if (needed > 0) {
+            clip->resize(size_t(length) * size_t(std::max(1, convert.len_mult)));
+            std::memcpy(clip->data(), samples, length);
+            convert.buf = clip->data();
+            convert.len = int(length);
+            if (sdl.ConvertAudio(&convert) == 0)
+                clip->resize(size_t(convert.len_cvt));
+            else
+                clip->clear();
+        }
+        sdl.FreeWAV(samples);
+        if (clip->empty()) {
+            qWarning("Sound \"%s\" cannot be played: %s", qPrintable(file), sdl.GetError());
+            return nullptr;
+        }
+        return m_clips.emplace(file, std::move(clip)).first->second.get();
     }
+
+    static Uint32 LengthMs(const Clip& clip) { return Uint32(uint64_t(clip.size()) * 1000 / BytesPerSecond); }
 
     // 441 frames at 22.05 kHz: 20 ms exactly, the longest from a click to its
     // sound and the most a synchronous sound's wait can gain; a fight's cues
@@ -281,7 +327,9 @@ private:
     std::condition_variable m_opened;
     State m_state = State::Waiting;
     QString m_pending; // an asynchronous cue asked for before the device opened
-    QHash<QString, Mix_Chunk*> m_chunks;
+    std::map<QString, std::unique_ptr<Clip>> m_clips;
+    SDL_AudioDeviceID m_device = 0;
+    Voice m_voice;
     std::thread m_loader;
     std::unique_ptr<AfterFirstPaint> m_trigger;
 };

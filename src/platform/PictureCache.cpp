@@ -21,7 +21,7 @@ size_t qHash(const ScaledKey& key, size_t seed = 0)
 // Every terrain at cell size takes under 2 MB, a board page's twenty under
 // 1 MB. A screen's one large picture is scaled again when the screen opens
 // again rather than kept for it.
-constexpr int ScaledLimitKb = 3 * 1024;
+constexpr int ScaledLimitKb = 1536;
 constexpr qsizetype LargestKeptKb = 128;
 
 QCache<ScaledKey, QPixmap>& ScaledPictures()

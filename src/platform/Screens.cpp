@@ -76,7 +76,10 @@ void Screens::Close(ScreenId id)
         return;
     screen->Release();
     screen->hide();
-    // Destroyed only once the running handler has returned.
+    // A window's picture is the size of the screen: gone before the next
+    // screen makes its own. The object is destroyed only once the running
+    // handler has returned.
+    screen->ReleaseWindow();
     screen->deleteLater();
 }
 

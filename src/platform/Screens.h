@@ -39,6 +39,9 @@ public:
     virtual void Load() { }
     // The handler run when the screen closes, by code or by its close box.
     virtual void Release() { }
+    // Gives back the window and its picture of the screen at once; the
+    // object itself goes once the running handler has returned.
+    void ReleaseWindow() { destroy(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -47,6 +47,6 @@ private:
     std::vector<Cue> m_cues;
 };
 
-// The SDL2_mixer player. Created once; falls back to silence when no audio
+// The player, through SDL2's audio. Created once; falls back to silence when no audio
 // device opens.
 std::unique_ptr<Sound> CreateMixerSound();
