@@ -22,30 +22,6 @@ namespace {
 
 using Pt = QPointF;
 
-struct Canvas {
-    QPainter& p;
-    Rng& rng;
-    double W;
-    double H;
-};
-
-QPainterPath Poly(std::initializer_list<Pt> points)
-{
-    QPainterPath path;
-    path.addPolygon(QPolygonF(QList<Pt>(points)));
-    path.closeSubpath();
-    return path;
-}
-
-void FillPath(QPainter& p, const QPainterPath& path, const QBrush& brush)
-{
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(brush);
-    p.drawPath(path);
-    p.restore();
-}
-
 QPainterPath Thick(const QPainterPath& line, double width)
 {
     QPainterPathStroker stroker;
@@ -61,23 +37,6 @@ QPainterPath Segment(Pt a, Pt b, double width)
     line.moveTo(a);
     line.lineTo(b);
     return Thick(line, width);
-}
-
-QPainterPath Ellipse(Pt c, double rx, double ry)
-{
-    QPainterPath path;
-    path.addEllipse(c, rx, ry);
-    return path;
-}
-
-void Band(Canvas& c, double top, double bottom, const QColor& a, const QColor& b)
-{
-    FillVertical(c.p, QRectF(0, top, c.W, bottom - top), { { 0, a }, { 1, b } });
-}
-
-void HillsLayer(Canvas& c, double baseY, double amp, int bumps, const QColor& top, const QColor& bottom)
-{
-    FillPath(c.p, MakeHills(c.rng, -5, c.W + 5, baseY, amp, bumps, c.H + 2), Vertical(baseY - amp, c.H, { { 0, top }, { 1, bottom } }));
 }
 
 // A fighter's outline: head, body, striding legs, a raised blade and a
@@ -246,7 +205,7 @@ void TitlePicture(Canvas& c)
         FillPath(p, Spire(Pt(c.W * x, tower.top() + 1), w * 1.3, h * 0.45), Vertical(tower.top() - h * 0.45, tower.top(), { { 0, QColor(160, 170, 220) }, { 1, QColor(90, 100, 160) } }));
         p.fillRect(QRectF(c.W * x - 2, tower.top() + 14, 4, 8), QColor(255, 220, 140));
     }
-    FillPath(p, Ellipse(Pt(c.W * 0.5, cityY - 20), 18, 16), Vertical(cityY - 36, cityY - 4, { { 0, QColor(255, 250, 240) }, { 1, QColor(220, 210, 200) } }));
+    FillPath(p, Oval(Pt(c.W * 0.5, cityY - 20), 18, 16), Vertical(cityY - 36, cityY - 4, { { 0, QColor(255, 250, 240) }, { 1, QColor(220, 210, 200) } }));
     Glow(p, Pt(c.W * 0.5, cityY - 60), 80, QColor(255, 240, 210, 80));
     // Meadows and a road up to the gates.
     HillsLayer(c, c.H * 0.76, 12, 3, QColor(80, 120, 70), QColor(45, 80, 45));
@@ -311,18 +270,25 @@ void CreditPlate(Canvas& c)
     Clouds(c.p, c.rng, QRectF(-20, c.H * 0.4, c.W + 40, c.H * 0.6), 7, QColor(240, 245, 255, 200));
 }
 
-void Portrait(Canvas& c)
+// The portrait of the name entry, back to front in one pass: each part
+// leaves the pen and brush as the next one finds them.
+void PortraitDrape(Canvas& c)
 {
     QPainter& p = c.p;
     const double cx = c.W / 2;
-    // The painting: a dark drape behind the sitter.
     FillVertical(p, QRectF(0, 0, c.W, c.H), { { 0, QColor(60, 20, 25) }, { 1, QColor(25, 10, 12) } });
     for (int i = 0; i < 9; ++i) {
         const double x = c.W * i / 8.0;
         FillPath(p, Poly({ { x - 10, 0 }, { x + 10, 0 }, { x + 16, c.H }, { x - 4, c.H } }), QColor(0, 0, 0, 45));
     }
     Glow(p, Pt(cx - 30, c.H * 0.35), c.W * 0.55, QColor(200, 120, 80, 70));
-    // Cloak, ermine collar, tunic and chain.
+}
+
+// Cloak, ermine collar, tunic and chain.
+void PortraitRobes(Canvas& c)
+{
+    QPainter& p = c.p;
+    const double cx = c.W / 2;
     const double neckY = c.H * 0.5;
     QPainterPath cloak;
     cloak.moveTo(20, c.H);
@@ -363,17 +329,20 @@ void Portrait(Canvas& c)
     p.drawEllipse(Pt(cx, neckY + 100), 13, 13);
     p.setBrush(QColor(170, 20, 40));
     p.drawEllipse(Pt(cx, neckY + 100), 5, 5);
-    // Head: hair behind, face, beard, features, crown.
-    const Pt head(cx, c.H * 0.37);
-    const double rx = c.W * 0.16, ry = c.H * 0.12;
-    FillPath(p, Ellipse(head + Pt(0, -ry * 0.15), rx * 1.18, ry * 1.08), QColor(80, 50, 30));
+}
+
+// Hair behind, face, beard and features.
+void PortraitHead(Canvas& c, Pt head, double rx, double ry)
+{
+    QPainter& p = c.p;
+    FillPath(p, Oval(head + Pt(0, -ry * 0.15), rx * 1.18, ry * 1.08), QColor(80, 50, 30));
     QRadialGradient skin(head + Pt(-rx * 0.4, -ry * 0.4), rx * 1.8);
     skin.setColorAt(0, QColor(245, 210, 180));
     skin.setColorAt(0.6, QColor(220, 170, 135));
     skin.setColorAt(1, QColor(150, 100, 80));
-    FillPath(p, Ellipse(head, rx, ry), skin);
+    FillPath(p, Oval(head, rx, ry), skin);
     for (const double s : { -1.0, 1.0 })
-        FillPath(p, Ellipse(head + Pt(s * rx * 0.98, ry * 0.05), rx * 0.14, ry * 0.2), QColor(205, 150, 120));
+        FillPath(p, Oval(head + Pt(s * rx * 0.98, ry * 0.05), rx * 0.14, ry * 0.2), QColor(205, 150, 120));
     QPainterPath beard;
     beard.moveTo(head + Pt(-rx * 0.98, ry * 0.1));
     beard.cubicTo(head + Pt(-rx * 0.9, ry * 1.1), head + Pt(-rx * 0.3, ry * 1.45), head + Pt(0, ry * 1.5));
@@ -381,7 +350,7 @@ void Portrait(Canvas& c)
     beard.cubicTo(head + Pt(rx * 0.7, ry * 0.55), head + Pt(rx * 0.35, ry * 0.45), head + Pt(0, ry * 0.42));
     beard.cubicTo(head + Pt(-rx * 0.35, ry * 0.45), head + Pt(-rx * 0.7, ry * 0.55), head + Pt(-rx * 0.98, ry * 0.1));
     FillPath(p, beard, Vertical(head.y(), head.y() + ry * 1.5, { { 0, QColor(110, 70, 40) }, { 1, QColor(70, 42, 25) } }));
-    FillPath(p, Ellipse(head + Pt(0, ry * 0.62), rx * 0.22, ry * 0.07), QColor(140, 70, 60));
+    FillPath(p, Oval(head + Pt(0, ry * 0.62), rx * 0.22, ry * 0.07), QColor(140, 70, 60));
     for (const double s : { -1.0, 1.0 }) {
         QPainterPath moustache;
         moustache.moveTo(head + Pt(0, ry * 0.45));
@@ -389,9 +358,9 @@ void Portrait(Canvas& c)
         moustache.cubicTo(head + Pt(s * rx * 0.35, ry * 0.55), head + Pt(s * rx * 0.2, ry * 0.55), head + Pt(0, ry * 0.55));
         FillPath(p, moustache, QColor(90, 55, 32));
         const Pt eye = head + Pt(s * rx * 0.38, -ry * 0.08);
-        FillPath(p, Ellipse(eye, rx * 0.17, ry * 0.07), QColor(245, 240, 230));
-        FillPath(p, Ellipse(eye, rx * 0.075, ry * 0.065), QColor(80, 60, 40));
-        FillPath(p, Ellipse(eye, rx * 0.035, ry * 0.035), QColor(15, 10, 10));
+        FillPath(p, Oval(eye, rx * 0.17, ry * 0.07), QColor(245, 240, 230));
+        FillPath(p, Oval(eye, rx * 0.075, ry * 0.065), QColor(80, 60, 40));
+        FillPath(p, Oval(eye, rx * 0.035, ry * 0.035), QColor(15, 10, 10));
         p.setPen(QPen(QColor(90, 55, 40), 2, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         p.drawArc(QRectF(eye.x() - rx * 0.18, eye.y() - ry * 0.09, rx * 0.36, ry * 0.16), 20 * 16, 140 * 16);
@@ -404,6 +373,11 @@ void Portrait(Canvas& c)
     nose.cubicTo(head + Pt(-rx * 0.1, ry * 0.15), head + Pt(-rx * 0.14, ry * 0.28), head + Pt(-rx * 0.02, ry * 0.32));
     nose.quadTo(head + Pt(rx * 0.08, ry * 0.35), head + Pt(rx * 0.14, ry * 0.28));
     p.drawPath(nose);
+}
+
+void PortraitCrown(Canvas& c, Pt head, double rx, double ry)
+{
+    QPainter& p = c.p;
     const double crownY = head.y() - ry * 0.62;
     QPainterPath crown;
     crown.moveTo(head.x() - rx * 1.02, crownY + 14);
@@ -427,8 +401,11 @@ void Portrait(Canvas& c)
         p.setBrush(QColor(255, 240, 160));
         p.drawEllipse(Pt(head.x() - rx * 1.02 + i * rx * 0.51, crownY - 31), 3, 3);
     }
-    Vignette(p, QRectF(0, 0, c.W, c.H), 0.5);
-    // The gilded frame.
+}
+
+void GildedFrame(Canvas& c)
+{
+    QPainter& p = c.p;
     const double f = 22;
     p.setBrush(Qt::NoBrush);
     for (int i = 0; i < 4; ++i) {
@@ -444,17 +421,30 @@ void Portrait(Canvas& c)
     p.drawRect(QRectF(f, f, c.W - 2 * f, c.H - 2 * f));
 }
 
+// A lord before a dark drape, in a gilded frame.
+void Portrait(Canvas& c)
+{
+    PortraitDrape(c);
+    PortraitRobes(c);
+    const Pt head(c.W / 2, c.H * 0.37);
+    const double rx = c.W * 0.16, ry = c.H * 0.12;
+    PortraitHead(c, head, rx, ry);
+    PortraitCrown(c, head, rx, ry);
+    Vignette(c.p, QRectF(0, 0, c.W, c.H), 0.5);
+    GildedFrame(c);
+}
+
 void Camp(Canvas& c)
 {
     QPainter& p = c.p;
     FillVertical(p, QRectF(0, 0, c.W, c.H), { { 0, QColor(8, 10, 30) }, { 0.55, QColor(35, 30, 70) }, { 1, QColor(20, 14, 20) } });
     Stars(p, c.rng, QRectF(0, 0, c.W, c.H * 0.5), 220);
     Glow(p, Pt(c.W * 0.78, c.H * 0.12), 60, QColor(240, 240, 220, 60));
-    FillPath(p, Ellipse(Pt(c.W * 0.78, c.H * 0.12), 20, 20), QColor(245, 240, 220));
+    FillPath(p, Oval(Pt(c.W * 0.78, c.H * 0.12), 20, 20), QColor(245, 240, 220));
     HillsLayer(c, c.H * 0.55, 30, 3, QColor(30, 30, 50), QColor(20, 20, 35));
     HillsLayer(c, c.H * 0.64, 20, 3, QColor(35, 28, 32), QColor(20, 15, 18));
     const Pt fire(c.W * 0.5, c.H * 0.8);
-    FillPath(p, Ellipse(fire + Pt(0, 20), c.W * 0.7, c.H * 0.16), QColor(120, 60, 30, 90));
+    FillPath(p, Oval(fire + Pt(0, 20), c.W * 0.7, c.H * 0.16), QColor(120, 60, 30, 90));
     Tent(c, Pt(c.W * 0.22, c.H * 0.68), 130, 110, QColor(180, 150, 110), 1);
     Tent(c, Pt(c.W * 0.8, c.H * 0.7), 140, 115, QColor(160, 60, 50), -1);
     Tent(c, Pt(c.W * 0.52, c.H * 0.6), 90, 70, QColor(170, 140, 100), 0);
@@ -593,7 +583,7 @@ void BannerHall(Canvas& c)
         p.setPen(QPen(QColor(50, 30, 15), 4, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(torch, torch + Pt(0, 24));
         Glow(p, torch, 50, QColor(255, 170, 70, 130));
-        FillPath(p, Ellipse(torch + Pt(0, -4), 5, 9), QColor(255, 200, 90));
+        FillPath(p, Oval(torch + Pt(0, -4), 5, 9), QColor(255, 200, 90));
     }
     Vignette(p, QRectF(0, 0, c.W, c.H), 0.55);
 }
@@ -746,7 +736,7 @@ void Victory(Canvas& c)
     const QPainterPath castle = CastleOutline(base, 1.2, 5, 1.6);
     FillPath(p, castle, Vertical(base.y() - 300, base.y(), { { 0, QColor(30, 20, 40) }, { 1, QColor(15, 10, 20) } }));
     for (int i = 0; i < 10; ++i)
-        FillPath(p, Ellipse(Pt(base.x() + c.rng.Range(-120, 120), base.y() - c.rng.Range(20, 180)), 1.6, 2.6), QColor(255, 170, 80, 200));
+        FillPath(p, Oval(Pt(base.x() + c.rng.Range(-120, 120), base.y() - c.rng.Range(20, 180)), 1.6, 2.6), QColor(255, 170, 80, 200));
     HillsLayer(c, c.H * 0.66, 16, 3, QColor(40, 30, 35), QColor(20, 15, 18));
     // Rocky rise for the victor to stand on.
     FillPath(p, Poly({ { c.W * 0.1, c.H }, { c.W * 0.25, c.H * 0.86 }, { c.W * 0.45, c.H * 0.83 }, { c.W * 0.62, c.H * 0.85 }, { c.W * 0.9, c.H } }),

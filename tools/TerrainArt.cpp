@@ -20,14 +20,6 @@ namespace {
 constexpr int Width = 226;
 constexpr int Height = 162;
 
-struct Canvas {
-    QPainter& p;
-    Rng& rng;
-    QImage& image; // what p paints on, for reflections
-    double W = Width;
-    double H = Height;
-};
-
 using Painter = std::function<void(Canvas&)>;
 
 // Common scenery ------------------------------------------------------------
@@ -35,26 +27,6 @@ using Painter = std::function<void(Canvas&)>;
 void DaySky(Canvas& c, double horizon, QColor top = QColor(62, 118, 200), QColor low = QColor(196, 222, 242))
 {
     FillVertical(c.p, QRectF(0, 0, c.W, horizon + 2), { { 0, top }, { 1, low } });
-}
-
-void Band(Canvas& c, double top, double bottom, const QColor& a, const QColor& b)
-{
-    FillVertical(c.p, QRectF(0, top, c.W, bottom - top), { { 0, a }, { 1, b } });
-}
-
-void FillPath(QPainter& p, const QPainterPath& path, const QBrush& brush)
-{
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(brush);
-    p.drawPath(path);
-    p.restore();
-}
-
-void HillsLayer(Canvas& c, double baseY, double amp, int bumps, const QColor& top, const QColor& bottom)
-{
-    const QPainterPath hills = MakeHills(c.rng, -5, c.W + 5, baseY, amp, bumps, c.H + 2);
-    FillPath(c.p, hills, Vertical(baseY - amp, c.H, { { 0, top }, { 1, bottom } }));
 }
 
 void Mountains(Canvas& c, double baseY, double highY, double lowY, int peaks, const QColor& light,
@@ -168,14 +140,6 @@ void Rock(Canvas& c, QPointF at, double w, double h, const QColor& colour)
     FillPath(c.p, r, g);
 }
 
-QPainterPath Polygon(std::initializer_list<QPointF> points)
-{
-    QPainterPath path;
-    path.addPolygon(QPolygonF(QList<QPointF>(points)));
-    path.closeSubpath();
-    return path;
-}
-
 // A river that narrows towards the horizon along a gentle S-curve.
 QPainterPath River(double farX, double farY, double nearX, double nearY, double farWidth, double nearWidth,
     double swing)
@@ -215,7 +179,7 @@ void House(Canvas& c, QPointF base, double w, double h, const QColor& wall, cons
     p.setBrush(Vertical(base.y() - h, base.y(), { { 0, wall.lighter(110) }, { 1, wall.darker(120) } }));
     p.drawRect(QRectF(base.x() - w / 2, base.y() - h, w, h));
     p.setBrush(Vertical(base.y() - h * 1.8, base.y() - h, { { 0, roof.lighter(120) }, { 1, roof.darker(130) } }));
-    p.drawPath(Polygon({ { base.x() - w * 0.62, base.y() - h }, { base.x(), base.y() - h * 1.75 },
+    p.drawPath(Poly({ { base.x() - w * 0.62, base.y() - h }, { base.x(), base.y() - h * 1.75 },
         { base.x() + w * 0.62, base.y() - h } }));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(90, 55, 30));
@@ -238,7 +202,7 @@ void Column(Canvas& c, QPointF base, double w, double h, const QColor& stone, do
     p.setBrush(g);
     const double top = base.y() - h;
     if (broken > 0) {
-        p.drawPath(Polygon({ { base.x() - w / 2, base.y() }, { base.x() - w / 2, top + broken },
+        p.drawPath(Poly({ { base.x() - w / 2, base.y() }, { base.x() - w / 2, top + broken },
             { base.x() - w * 0.1, top + broken * 0.4 }, { base.x() + w * 0.2, top + broken * 1.1 },
             { base.x() + w / 2, top }, { base.x() + w / 2, base.y() } }));
     } else {
@@ -297,7 +261,7 @@ void Lake(Canvas& c)
     Clouds(c.p, c.rng, QRectF(0, 10, c.W, 30), 3, QColor(255, 255, 255, 200));
     Mountains(c, 84, 28, 70, 3, QColor(130, 150, 185), QColor(90, 110, 140), 44);
     TreeLine(c, 88, 10, 18, QColor(40, 90, 55));
-    const QImage above = c.image.copy();
+    const QImage above = c.image->copy();
     WaterSurface(c, 87, 140, QColor(70, 120, 170), QColor(30, 70, 120), 0);
     Reflect(c, above, 88, 140, 0.35);
     Ripples(c.p, c.rng, QRectF(0, 90, c.W, 48), 45, QColor(255, 255, 255, 140));
@@ -363,8 +327,8 @@ void Waterfall(Canvas& c)
 {
     DaySky(c, 40);
     // Two cliffs and the fall between them.
-    const QPainterPath left = Polygon({ { 0, 18 }, { 60, 22 }, { 82, 30 }, { 86, 120 }, { 70, c.H }, { 0, c.H } });
-    const QPainterPath right = Polygon({ { c.W, 14 }, { 170, 20 }, { 146, 30 }, { 142, 118 }, { 160, c.H }, { c.W, c.H } });
+    const QPainterPath left = Poly({ { 0, 18 }, { 60, 22 }, { 82, 30 }, { 86, 120 }, { 70, c.H }, { 0, c.H } });
+    const QPainterPath right = Poly({ { c.W, 14 }, { 170, 20 }, { 146, 30 }, { 142, 118 }, { 160, c.H }, { c.W, c.H } });
     const QRectF fall(80, 28, 66, 96);
     FillVertical(c.p, fall, { { 0, QColor(170, 215, 240) }, { 1, QColor(235, 248, 255) } });
     c.p.save();
@@ -390,14 +354,14 @@ void Waterfall(Canvas& c)
         c.p.restore();
     }
     // Green tops of the cliffs.
-    FillPath(c.p, Polygon({ { 0, 14 }, { 62, 18 }, { 84, 28 }, { 80, 34 }, { 0, 26 } }), QColor(70, 130, 60));
-    FillPath(c.p, Polygon({ { c.W, 10 }, { 168, 16 }, { 144, 28 }, { 150, 33 }, { c.W, 24 } }), QColor(70, 130, 60));
+    FillPath(c.p, Poly({ { 0, 14 }, { 62, 18 }, { 84, 28 }, { 80, 34 }, { 0, 26 } }), QColor(70, 130, 60));
+    FillPath(c.p, Poly({ { c.W, 10 }, { 168, 16 }, { 144, 28 }, { 150, 33 }, { c.W, 24 } }), QColor(70, 130, 60));
     for (int i = 0; i < 5; ++i) {
         LeafTree(c.p, QPointF(c.rng.Range(2, 55), 26), c.rng.Range(16, 24), QColor(50, 110, 50), QColor(80, 55, 35));
         LeafTree(c.p, QPointF(c.rng.Range(172, 224), 22), c.rng.Range(16, 24), QColor(50, 110, 50), QColor(80, 55, 35));
     }
     // The pool and its spray.
-    const QPainterPath pool = Polygon({ { 60, 128 }, { 170, 126 }, { 200, c.H }, { 30, c.H } });
+    const QPainterPath pool = Poly({ { 60, 128 }, { 170, 126 }, { 200, c.H }, { 30, c.H } });
     FillPath(c.p, pool, Vertical(124, c.H, { { 0, QColor(90, 160, 200) }, { 1, QColor(30, 90, 140) } }));
     for (int i = 0; i < 10; ++i)
         Glow(c.p, QPointF(c.rng.Range(82, 146), c.rng.Range(118, 134)), c.rng.Range(8, 16), QColor(255, 255, 255, 150));
@@ -411,7 +375,7 @@ void SmallVillage(Canvas& c)
     HillsLayer(c, 74, 10, 4, QColor(120, 170, 90), QColor(95, 145, 70));
     HillsLayer(c, 100, 8, 3, QColor(110, 165, 75), QColor(70, 125, 50));
     // A path through the village.
-    FillPath(c.p, Polygon({ { 105, 100 }, { 120, 100 }, { 160, c.H }, { 95, c.H } }), QColor(190, 165, 120));
+    FillPath(c.p, Poly({ { 105, 100 }, { 120, 100 }, { 160, c.H }, { 95, c.H } }), QColor(190, 165, 120));
     LeafTree(c.p, QPointF(20, 102), 34, QColor(60, 120, 50), QColor(90, 60, 35));
     LeafTree(c.p, QPointF(205, 98), 30, QColor(55, 115, 45), QColor(90, 60, 35));
     // A chapel tower behind the houses.
@@ -419,7 +383,7 @@ void SmallVillage(Canvas& c)
     c.p.setBrush(QColor(225, 215, 190));
     c.p.drawRect(QRectF(138, 62, 14, 36));
     c.p.setBrush(QColor(150, 60, 45));
-    c.p.drawPath(Polygon({ { 136, 62 }, { 145, 44 }, { 154, 62 } }));
+    c.p.drawPath(Poly({ { 136, 62 }, { 145, 44 }, { 154, 62 } }));
     House(c, QPointF(60, 108), 34, 20, QColor(235, 220, 185), QColor(170, 65, 45));
     House(c, QPointF(170, 112), 36, 22, QColor(225, 210, 170), QColor(120, 70, 50));
     House(c, QPointF(122, 98), 26, 16, QColor(240, 228, 200), QColor(175, 80, 50));
@@ -448,9 +412,9 @@ void AncientRiver(Canvas& c)
     DaySky(c, 70, QColor(210, 140, 70), QColor(250, 220, 150));
     Sun(c, QPointF(113, 58), 14, QColor(255, 215, 130), QColor(255, 220, 150, 120));
     // Distant pyramid and obelisk.
-    FillPath(c.p, Polygon({ { 20, 72 }, { 48, 40 }, { 76, 72 } }), QColor(190, 140, 90));
-    FillPath(c.p, Polygon({ { 48, 40 }, { 76, 72 }, { 52, 72 } }), QColor(160, 110, 70));
-    FillPath(c.p, Polygon({ { 186, 72 }, { 188, 36 }, { 191, 32 }, { 194, 36 }, { 196, 72 } }), QColor(175, 130, 85));
+    FillPath(c.p, Poly({ { 20, 72 }, { 48, 40 }, { 76, 72 } }), QColor(190, 140, 90));
+    FillPath(c.p, Poly({ { 48, 40 }, { 76, 72 }, { 52, 72 } }), QColor(160, 110, 70));
+    FillPath(c.p, Poly({ { 186, 72 }, { 188, 36 }, { 191, 32 }, { 194, 36 }, { 196, 72 } }), QColor(175, 130, 85));
     Band(c, 70, c.H, QColor(200, 165, 105), QColor(150, 115, 70));
     PaintRiver(c, River(113, 70, 113, c.H + 2, 60, 210, 10), QColor(230, 190, 120), QColor(60, 110, 130));
     Glow(c.p, QPointF(113, 80), 30, QColor(255, 220, 150, 120));
@@ -459,7 +423,7 @@ void AncientRiver(Canvas& c)
     Column(c, QPointF(40, 120), 8, 38, QColor(210, 190, 155), 12);
     Column(c, QPointF(206, 152), 11, 62, QColor(215, 195, 160), 18);
     Column(c, QPointF(186, 122), 8, 40, QColor(210, 190, 155));
-    FillPath(c.p, Polygon({ { 2, 78 }, { 58, 78 }, { 60, 74 }, { 0, 74 } }), QColor(205, 185, 150, 160));
+    FillPath(c.p, Poly({ { 2, 78 }, { 58, 78 }, { 60, 74 }, { 0, 74 } }), QColor(205, 185, 150, 160));
 }
 
 void ArcticCenter(Canvas& c)
@@ -483,24 +447,24 @@ void ArcticCenter(Canvas& c)
         const double x = c.rng.Range(0, c.W);
         const double y = c.rng.Range(82, 150);
         const double s = 0.6 + (y - 80) / 60;
-        const QPainterPath ice = Polygon({ { x - 14 * s, y }, { x - 6 * s, y - 10 * s }, { x + 2 * s, y - 16 * s },
+        const QPainterPath ice = Poly({ { x - 14 * s, y }, { x - 6 * s, y - 10 * s }, { x + 2 * s, y - 16 * s },
             { x + 9 * s, y - 7 * s }, { x + 16 * s, y } });
         FillPath(c.p, ice, Vertical(y - 16 * s, y, { { 0, QColor(250, 253, 255) }, { 1, QColor(150, 190, 225) } }));
-        FillPath(c.p, Polygon({ { x + 2 * s, y - 16 * s }, { x + 9 * s, y - 7 * s }, { x + 16 * s, y }, { x + 4 * s, y } }),
+        FillPath(c.p, Poly({ { x + 2 * s, y - 16 * s }, { x + 9 * s, y - 7 * s }, { x + 16 * s, y }, { x + 4 * s, y } }),
             QColor(120, 160, 210, 110));
     }
     // The pole itself: a tall spire of ice at the centre.
-    const QPainterPath spire = Polygon({ { 100, 118 }, { 110, 62 }, { 113, 48 }, { 117, 64 }, { 128, 118 } });
+    const QPainterPath spire = Poly({ { 100, 118 }, { 110, 62 }, { 113, 48 }, { 117, 64 }, { 128, 118 } });
     FillPath(c.p, spire, Vertical(48, 118, { { 0, QColor(255, 255, 255) }, { 1, QColor(140, 190, 235) } }));
-    FillPath(c.p, Polygon({ { 113, 48 }, { 117, 64 }, { 128, 118 }, { 114, 118 } }), QColor(110, 160, 220, 120));
+    FillPath(c.p, Poly({ { 113, 48 }, { 117, 64 }, { 128, 118 }, { 114, 118 } }), QColor(110, 160, 220, 120));
     Glow(c.p, QPointF(113, 52), 16, QColor(220, 240, 255, 160));
 }
 
 void CanyonWalls(Canvas& c, const QColor& light, const QColor& dark, double floorY)
 {
-    const QPainterPath left = Polygon({ { 0, 20 }, { 40, 24 }, { 55, 48 }, { 70, 56 }, { 80, 90 }, { 95, floorY },
+    const QPainterPath left = Poly({ { 0, 20 }, { 40, 24 }, { 55, 48 }, { 70, 56 }, { 80, 90 }, { 95, floorY },
         { 0, c.H } });
-    const QPainterPath right = Polygon({ { c.W, 16 }, { 190, 22 }, { 176, 44 }, { 160, 52 }, { 150, 86 },
+    const QPainterPath right = Poly({ { c.W, 16 }, { 190, 22 }, { 176, 44 }, { 160, 52 }, { 150, 86 },
         { 132, floorY }, { c.W, c.H } });
     for (const QPainterPath* wall : { &left, &right }) {
         FillPath(c.p, *wall, Vertical(16, c.H, { { 0, light }, { 1, dark } }));
@@ -531,7 +495,7 @@ void CanyonOfWonder(Canvas& c)
     DaySky(c, 60, QColor(60, 130, 215), QColor(170, 210, 240));
     Band(c, 58, c.H, QColor(225, 150, 100), QColor(150, 80, 45));
     for (double x = 70; x < 170; x += 26)
-        FillPath(c.p, Polygon({ { x - 12, 90 }, { x - 8, 66 }, { x + 8, 64 }, { x + 12, 90 } }), QColor(205, 125, 85));
+        FillPath(c.p, Poly({ { x - 12, 90 }, { x - 8, 66 }, { x + 8, 64 }, { x + 12, 90 } }), QColor(205, 125, 85));
     CanyonWalls(c, QColor(235, 140, 70), QColor(130, 60, 30), 140);
     // A natural stone arch across the gorge.
     QPainterPath arch;
@@ -556,7 +520,7 @@ void DarkMoors(Canvas& c)
     HillsLayer(c, 135, 10, 3, QColor(60, 55, 45), QColor(30, 28, 30));
     DeadTree(c.p, c.rng, QPointF(60, 128), 60, QColor(25, 22, 28), 3);
     // A leaning standing stone.
-    FillPath(c.p, Polygon({ { 165, 140 }, { 168, 108 }, { 176, 104 }, { 182, 140 } }), QColor(90, 88, 95));
+    FillPath(c.p, Poly({ { 165, 140 }, { 168, 108 }, { 176, 104 }, { 182, 140 } }), QColor(90, 88, 95));
     GrassTufts(c.p, c.rng, QRectF(0, 138, c.W, 22), 40, QColor(90, 70, 90));
     Mist(c, 150, 8, QColor(180, 175, 200, 80));
 }
@@ -603,9 +567,9 @@ void DragonsSpine(Canvas& c)
         const double y = 120 - std::sin(t * Pi) * 30 + t * 10;
         const double h = 44 * (1.0 - t * 0.65) * (0.8 + 0.4 * std::sin(t * Pi));
         const double w = 14 * (1.0 - t * 0.5);
-        const QPainterPath plate = Polygon({ { x - w, y }, { x - w * 0.2, y - h }, { x + w * 0.4, y - h * 0.7 }, { x + w, y } });
+        const QPainterPath plate = Poly({ { x - w, y }, { x - w * 0.2, y - h }, { x + w * 0.4, y - h * 0.7 }, { x + w, y } });
         FillPath(c.p, plate, Vertical(y - h, y, { { 0, QColor(70, 60, 60) }, { 1, QColor(25, 20, 25) } }));
-        FillPath(c.p, Polygon({ { x - w * 0.2, y - h }, { x + w * 0.4, y - h * 0.7 }, { x, y } }), QColor(255, 150, 90, 60));
+        FillPath(c.p, Poly({ { x - w * 0.2, y - h }, { x + w * 0.4, y - h * 0.7 }, { x, y } }), QColor(255, 150, 90, 60));
     }
     HillsLayer(c, 140, 6, 4, QColor(45, 25, 25), QColor(20, 12, 15));
 }
@@ -633,8 +597,8 @@ void Glacier(Canvas& c)
     }
     c.p.restore();
     // Rock moraines on either side.
-    FillPath(c.p, Polygon({ { 0, 100 }, { 40, 112 }, { 60, c.H }, { 0, c.H } }), QColor(110, 105, 105));
-    FillPath(c.p, Polygon({ { c.W, 95 }, { 190, 110 }, { 170, c.H }, { c.W, c.H } }), QColor(100, 98, 100));
+    FillPath(c.p, Poly({ { 0, 100 }, { 40, 112 }, { 60, c.H }, { 0, c.H } }), QColor(110, 105, 105));
+    FillPath(c.p, Poly({ { c.W, 95 }, { 190, 110 }, { 170, c.H }, { c.W, c.H } }), QColor(100, 98, 100));
 }
 
 void MountainPass(Canvas& c)
@@ -643,12 +607,12 @@ void MountainPass(Canvas& c)
     Band(c, 58, c.H, QColor(140, 150, 110), QColor(100, 110, 80));
     Mountains(c, 110, 30, 70, 2, QColor(175, 180, 195), QColor(110, 110, 125), 45);
     // The two flanks that make the pass.
-    const QPainterPath left = Polygon({ { 0, 10 }, { 35, 18 }, { 70, 50 }, { 95, 88 }, { 80, c.H }, { 0, c.H } });
-    const QPainterPath right = Polygon({ { c.W, 6 }, { 195, 16 }, { 160, 48 }, { 132, 86 }, { 150, c.H }, { c.W, c.H } });
+    const QPainterPath left = Poly({ { 0, 10 }, { 35, 18 }, { 70, 50 }, { 95, 88 }, { 80, c.H }, { 0, c.H } });
+    const QPainterPath right = Poly({ { c.W, 6 }, { 195, 16 }, { 160, 48 }, { 132, 86 }, { 150, c.H }, { c.W, c.H } });
     FillPath(c.p, left, Vertical(10, c.H, { { 0, QColor(150, 140, 130) }, { 1, QColor(80, 70, 65) } }));
     FillPath(c.p, right, Vertical(6, c.H, { { 0, QColor(120, 110, 105) }, { 1, QColor(60, 52, 50) } }));
-    FillPath(c.p, Polygon({ { 0, 10 }, { 35, 18 }, { 50, 30 }, { 20, 28 }, { 0, 30 } }), QColor(245, 248, 255));
-    FillPath(c.p, Polygon({ { c.W, 6 }, { 195, 16 }, { 180, 28 }, { 205, 26 }, { c.W, 28 } }), QColor(235, 240, 250));
+    FillPath(c.p, Poly({ { 0, 10 }, { 35, 18 }, { 50, 30 }, { 20, 28 }, { 0, 30 } }), QColor(245, 248, 255));
+    FillPath(c.p, Poly({ { c.W, 6 }, { 195, 16 }, { 180, 28 }, { 205, 26 }, { c.W, 28 } }), QColor(235, 240, 250));
     // A winding road up to the gap.
     QPainterPath road;
     road.moveTo(104, 92);
@@ -706,8 +670,8 @@ void Library(Canvas& c)
     c.p.fillRect(QRectF(60, 138, 106, 24), Vertical(138, c.H, { { 0, QColor(120, 75, 40) }, { 1, QColor(60, 35, 20) } }));
     c.p.setPen(QPen(QColor(120, 100, 70), 0.8));
     c.p.setBrush(QColor(245, 232, 200));
-    c.p.drawPath(Polygon({ { 84, 138 }, { 112, 134 }, { 112, 126 }, { 84, 130 } }));
-    c.p.drawPath(Polygon({ { 140, 138 }, { 112, 134 }, { 112, 126 }, { 140, 130 } }));
+    c.p.drawPath(Poly({ { 84, 138 }, { 112, 134 }, { 112, 126 }, { 84, 130 } }));
+    c.p.drawPath(Poly({ { 140, 138 }, { 112, 134 }, { 112, 126 }, { 140, 130 } }));
     c.p.setPen(Qt::NoPen);
     c.p.setBrush(QColor(240, 230, 210));
     c.p.drawRect(QRectF(146, 118, 6, 18));
@@ -758,7 +722,7 @@ void OldBattlefield(Canvas& c)
     // A torn banner on a leaning pole.
     c.p.setPen(QPen(QColor(50, 35, 25), 2));
     c.p.drawLine(QPointF(180, 140), QPointF(168, 56));
-    FillPath(c.p, Polygon({ { 169, 60 }, { 200, 64 }, { 192, 70 }, { 204, 76 }, { 171, 78 } }), QColor(140, 30, 35));
+    FillPath(c.p, Poly({ { 169, 60 }, { 200, 64 }, { 192, 70 }, { 204, 76 }, { 171, 78 } }), QColor(140, 30, 35));
     // Broken swords standing in the earth.
     for (int i = 0; i < 6; ++i) {
         const double x = 20 + i * 30 + c.rng.Range(-6, 6);
@@ -774,7 +738,7 @@ void OldBattlefield(Canvas& c)
         g.setColorAt(0, QColor(220, 220, 230));
         g.setColorAt(1, QColor(120, 120, 135));
         c.p.setBrush(g);
-        c.p.drawPath(Polygon({ { -2 * s, 0 }, { -2 * s, -blade }, { 0, -blade - 3 * s }, { 2 * s, -blade + 2 * s }, { 2 * s, 0 } }));
+        c.p.drawPath(Poly({ { -2 * s, 0 }, { -2 * s, -blade }, { 0, -blade - 3 * s }, { 2 * s, -blade + 2 * s }, { 2 * s, 0 } }));
         c.p.setBrush(QColor(120, 85, 40));
         c.p.drawRect(QRectF(-7 * s, -blade - 6 * s, 14 * s, 3 * s));
         c.p.drawRect(QRectF(-1.5 * s, -blade - 14 * s, 3 * s, 8 * s));
@@ -804,8 +768,8 @@ void WorldsEdge(Canvas& c)
     daylight.setColorAt(0.5, QColor(60, 90, 160, 150));
     daylight.setColorAt(1, QColor(20, 20, 60, 0));
     c.p.fillRect(QRectF(0, 0, 150, 76), daylight);
-    const QPainterPath land = Polygon({ { 0, 70 }, { 60, 66 }, { 100, 70 }, { 110, 74 }, { 0, 74 } });
-    const QPainterPath cliff = Polygon({ { 0, 72 }, { 110, 72 }, { 104, 96 }, { 112, 118 }, { 96, 140 }, { 102, c.H }, { 0, c.H } });
+    const QPainterPath land = Poly({ { 0, 70 }, { 60, 66 }, { 100, 70 }, { 110, 74 }, { 0, 74 } });
+    const QPainterPath cliff = Poly({ { 0, 72 }, { 110, 72 }, { 104, 96 }, { 112, 118 }, { 96, 140 }, { 102, c.H }, { 0, c.H } });
     FillPath(c.p, cliff, Vertical(72, c.H, { { 0, QColor(130, 105, 85) }, { 1, QColor(40, 30, 35) } }));
     FillPath(c.p, land, QColor(85, 140, 60));
     c.p.save();
@@ -817,7 +781,7 @@ void WorldsEdge(Canvas& c)
     }
     c.p.restore();
     // A river spilling off the edge into nothing.
-    FillPath(c.p, Polygon({ { 30, 74 }, { 60, 69 }, { 108, 71 }, { 108, 75 } }), QColor(100, 170, 220));
+    FillPath(c.p, Poly({ { 30, 74 }, { 60, 69 }, { 108, 71 }, { 108, 75 } }), QColor(100, 170, 220));
     FillVertical(c.p, QRectF(106, 72, 10, 70), { { 0, QColor(190, 230, 255, 230) }, { 1, QColor(190, 230, 255, 0) } });
     // Falling rocks.
     for (int i = 0; i < 6; ++i)
@@ -837,7 +801,7 @@ void Plains(Canvas& c)
         c.p.drawLine(QPointF(0, y), QPointF(c.W, y + c.rng.Range(-1, 1)));
     }
     // A dirt road running straight to the far horizon, and a few far trees.
-    FillPath(c.p, Polygon({ { 110, 94 }, { 116, 94 }, { 150, c.H }, { 80, c.H } }), QColor(195, 170, 120));
+    FillPath(c.p, Poly({ { 110, 94 }, { 116, 94 }, { 150, c.H }, { 80, c.H } }), QColor(195, 170, 120));
     for (int i = 0; i < 6; ++i)
         LeafTree(c.p, QPointF(c.rng.Next() < 0.5 ? c.rng.Range(10, 90) : c.rng.Range(140, 215), 95), c.rng.Range(7, 11),
             QColor(80, 120, 50), QColor(90, 70, 40));
@@ -860,7 +824,7 @@ void Field(Canvas& c)
     DaySky(c, 70);
     Clouds(c.p, c.rng, QRectF(0, 8, c.W, 35), 3, QColor(255, 255, 255, 220));
     HillsLayer(c, 72, 6, 4, QColor(110, 160, 80), QColor(90, 140, 65));
-    const QPainterPath crop = Polygon({ { 0, 74 }, { c.W, 74 }, { c.W, c.H }, { 0, c.H } });
+    const QPainterPath crop = Poly({ { 0, 74 }, { c.W, 74 }, { c.W, c.H }, { 0, c.H } });
     FillPath(c.p, crop, Vertical(74, c.H, { { 0, QColor(220, 190, 90) }, { 1, QColor(200, 150, 50) } }));
     // Furrows running to a point on the horizon.
     c.p.setPen(QPen(QColor(160, 110, 40, 160), 1.2));
@@ -949,7 +913,7 @@ void VolcanoHeart(Canvas& c)
     // Smoke column.
     for (int i = 0; i < 10; ++i)
         Glow(c.p, QPointF(113 + c.rng.Range(-20, 20) + i * 4, 40 - i * 4), 18 + i * 2, QColor(40, 30, 30, 180));
-    const QPainterPath cone = Polygon({ { 0, c.H }, { 80, 62 }, { 96, 56 }, { 130, 56 }, { 146, 62 }, { c.W, c.H } });
+    const QPainterPath cone = Poly({ { 0, c.H }, { 80, 62 }, { 96, 56 }, { 130, 56 }, { 146, 62 }, { c.W, c.H } });
     FillPath(c.p, cone, Vertical(56, c.H, { { 0, QColor(70, 45, 40) }, { 1, QColor(25, 15, 15) } }));
     Glow(c.p, QPointF(113, 56), 36, QColor(255, 160, 50, 200));
     // Lava runs down the flanks.
@@ -988,10 +952,10 @@ void ShatteredCliffs(Canvas& c)
         c.p.save();
         c.p.translate(s.X, s.Base);
         c.p.rotate(s.Tilt);
-        const QPainterPath shard = Polygon({ { -s.W / 2, 0 }, { -s.W * 0.45, -s.H * 0.7 }, { -s.W * 0.1, -s.H },
+        const QPainterPath shard = Poly({ { -s.W / 2, 0 }, { -s.W * 0.45, -s.H * 0.7 }, { -s.W * 0.1, -s.H },
             { s.W * 0.3, -s.H * 0.85 }, { s.W / 2, -s.H * 0.5 }, { s.W * 0.45, 0 } });
         FillPath(c.p, shard, Vertical(-s.H, 0, { { 0, QColor(170, 160, 150) }, { 1, QColor(70, 65, 65) } }));
-        FillPath(c.p, Polygon({ { -s.W * 0.1, -s.H }, { s.W * 0.3, -s.H * 0.85 }, { s.W / 2, -s.H * 0.5 }, { s.W * 0.45, 0 }, { s.W * 0.05, 0 } }),
+        FillPath(c.p, Poly({ { -s.W * 0.1, -s.H }, { s.W * 0.3, -s.H * 0.85 }, { s.W / 2, -s.H * 0.5 }, { s.W * 0.45, 0 }, { s.W * 0.05, 0 } }),
             QColor(40, 35, 40, 90));
         c.p.setPen(QPen(QColor(30, 25, 25, 200), 1));
         c.p.drawLine(QPointF(-s.W * 0.2, -s.H * 0.8), QPointF(s.W * 0.1, -s.H * 0.4));
@@ -1034,8 +998,8 @@ void CrystalMountain(Canvas& c)
         { 100, 60, 16 }, { 128, 66, 15 }, { 25, 100, 16 }, { 205, 96, 16 } };
     for (const auto& s : spires) {
         const double x = s[0], top = s[1], w = s[2];
-        const QPainterPath left = Polygon({ { x - w / 2, c.H }, { x - w / 2, top + w }, { x, top }, { x, c.H } });
-        const QPainterPath right = Polygon({ { x, c.H }, { x, top }, { x + w / 2, top + w }, { x + w / 2, c.H } });
+        const QPainterPath left = Poly({ { x - w / 2, c.H }, { x - w / 2, top + w }, { x, top }, { x, c.H } });
+        const QPainterPath right = Poly({ { x, c.H }, { x, top }, { x + w / 2, top + w }, { x + w / 2, c.H } });
         FillPath(c.p, left, Vertical(top, c.H, { { 0, QColor(200, 250, 255) }, { 1, QColor(80, 140, 220) } }));
         FillPath(c.p, right, Vertical(top, c.H, { { 0, QColor(170, 130, 240) }, { 1, QColor(60, 40, 140) } }));
         c.p.setPen(QPen(QColor(255, 255, 255, 170), 0.8));
@@ -1084,7 +1048,7 @@ void DruidsGrove(Canvas& c)
     // Light shafts through the canopy.
     for (int i = 0; i < 4; ++i) {
         const double x = 40 + i * 50;
-        FillPath(c.p, Polygon({ { x, 0 }, { x + 14, 0 }, { x + 40, c.H }, { x + 10, c.H } }), QColor(230, 255, 180, 35));
+        FillPath(c.p, Poly({ { x, 0 }, { x + 14, 0 }, { x + 40, c.H }, { x + 10, c.H } }), QColor(230, 255, 180, 35));
     }
     Band(c, 128, c.H, QColor(50, 100, 45), QColor(30, 70, 30));
     // The ancient oak.
@@ -1160,7 +1124,7 @@ void LakeOfSilence(Canvas& c)
     Moon(c, QPointF(113, 40), 12, QColor(245, 245, 235));
     HillsLayer(c, 88, 10, 3, QColor(45, 50, 80), QColor(35, 40, 65));
     TreeLine(c, 90, 12, 26, QColor(20, 25, 40), 9);
-    const QImage above = c.image.copy();
+    const QImage above = c.image->copy();
     Band(c, 89, c.H, QColor(100, 95, 140), QColor(20, 25, 55));
     Reflect(c, above, 90, c.H, 0.7);
     // A single ring spreading on the still water.
@@ -1175,7 +1139,7 @@ void Hall(Canvas& c, const QColor& wall, const QColor& floor)
     c.p.fillRect(QRectF(0, 0, c.W, c.H), wall);
     // Floor tiles running to a vanishing point.
     const QPointF vanish(113, 70);
-    const QPainterPath ground = Polygon({ { 0, c.H }, { 0, 112 }, { 60, 96 }, { 166, 96 }, { c.W, 112 }, { c.W, c.H } });
+    const QPainterPath ground = Poly({ { 0, c.H }, { 0, 112 }, { 60, 96 }, { 166, 96 }, { c.W, 112 }, { c.W, c.H } });
     FillPath(c.p, ground, Vertical(96, c.H, { { 0, floor.darker(150) }, { 1, floor } }));
     c.p.save();
     c.p.setClipPath(ground);
@@ -1200,7 +1164,7 @@ void HallOfVisions(Canvas& c)
     Glow(c.p, QPointF(113, 80), 60, QColor(150, 200, 255, 150));
     c.p.setPen(Qt::NoPen);
     c.p.setBrush(Vertical(100, 130, { { 0, QColor(200, 190, 220) }, { 1, QColor(100, 90, 130) } }));
-    c.p.drawPath(Polygon({ { 104, 130 }, { 108, 100 }, { 118, 100 }, { 122, 130 } }));
+    c.p.drawPath(Poly({ { 104, 130 }, { 108, 100 }, { 118, 100 }, { 122, 130 } }));
     QRadialGradient orb(QPointF(108, 80), 18);
     orb.setColorAt(0, QColor(255, 255, 255));
     orb.setColorAt(0.4, QColor(150, 220, 255));
@@ -1228,7 +1192,7 @@ void Temple(Canvas& c, QPointF base, double w, double h, const QColor& stone, in
         Column(c, QPointF(x, base.y() - 12), w / columns * 0.45, h, stone);
     }
     p.fillRect(QRectF(left - 4, colTop - 10, w + 8, 8), Vertical(colTop - 10, colTop, { { 0, stone.lighter(115) }, { 1, stone.darker(120) } }));
-    FillPath(p, Polygon({ { left - 6, colTop - 10 }, { base.x(), colTop - 10 - h * 0.35 }, { left + w + 6, colTop - 10 } }),
+    FillPath(p, Poly({ { left - 6, colTop - 10 }, { base.x(), colTop - 10 - h * 0.35 }, { left + w + 6, colTop - 10 } }),
         Vertical(colTop - 10 - h * 0.35, colTop - 10, { { 0, stone.lighter(120) }, { 1, stone.darker(110) } }));
 }
 
@@ -1238,7 +1202,7 @@ void TempleOfEnlightenment(Canvas& c)
     // Golden rays behind the temple.
     for (int i = 0; i < 12; ++i) {
         const double a0 = Pi + i * Pi / 11, a1 = a0 + Pi / 30;
-        FillPath(c.p, Polygon({ { 113, 70 }, { 113 + std::cos(a0) * 200, 70 + std::sin(a0) * 200 },
+        FillPath(c.p, Poly({ { 113, 70 }, { 113 + std::cos(a0) * 200, 70 + std::sin(a0) * 200 },
             { 113 + std::cos(a1) * 200, 70 + std::sin(a1) * 200 } }), QColor(255, 230, 140, 90));
     }
     Glow(c.p, QPointF(113, 66), 70, QColor(255, 240, 170, 200));
@@ -1283,7 +1247,7 @@ void CastleShape(QPainter& p, QPointF base, double scale, const QBrush& wall, co
         p.setBrush(wall);
         p.drawRect(QRectF(base.x() + (x - w / 2) * s, base.y() - h * s, w * s, h * s));
         p.setBrush(roof);
-        p.drawPath(Polygon({ { base.x() + (x - w * 0.65) * s, base.y() - h * s }, { base.x() + x * s, base.y() - (h + roofH) * s },
+        p.drawPath(Poly({ { base.x() + (x - w * 0.65) * s, base.y() - h * s }, { base.x() + x * s, base.y() - (h + roofH) * s },
             { base.x() + (x + w * 0.65) * s, base.y() - h * s } }));
         p.setBrush(window);
         p.drawRoundedRect(QRectF(base.x() + (x - w * 0.12) * s, base.y() - h * 0.75 * s, w * 0.24 * s, h * 0.12 * s), 1, 1);
@@ -1481,17 +1445,17 @@ void RockyIsland(Canvas& c)
     Clouds(c.p, c.rng, QRectF(0, 8, c.W, 30), 3, QColor(255, 255, 255, 210));
     Band(c, 78, c.H, QColor(50, 130, 180), QColor(20, 60, 110));
     // The island: a heap of crags with a little green on top.
-    const QPainterPath isle = Polygon({ { 40, 120 }, { 60, 92 }, { 82, 80 }, { 100, 62 }, { 118, 70 }, { 140, 58 },
+    const QPainterPath isle = Poly({ { 40, 120 }, { 60, 92 }, { 82, 80 }, { 100, 62 }, { 118, 70 }, { 140, 58 },
         { 160, 82 }, { 178, 96 }, { 196, 122 } });
     FillPath(c.p, isle, Vertical(58, 122, { { 0, QColor(150, 140, 130) }, { 1, QColor(75, 70, 70) } }));
     c.p.save();
     c.p.setClipPath(isle);
     for (int i = 0; i < 5; ++i) {
         const double x = 60 + i * 28;
-        FillPath(c.p, Polygon({ { x, 60 }, { x + 24, 122 }, { x + 10, 122 } }), QColor(40, 35, 40, 70));
+        FillPath(c.p, Poly({ { x, 60 }, { x + 24, 122 }, { x + 10, 122 } }), QColor(40, 35, 40, 70));
     }
     c.p.restore();
-    FillPath(c.p, Polygon({ { 96, 66 }, { 100, 62 }, { 118, 70 }, { 140, 58 }, { 146, 66 }, { 120, 76 } }), QColor(80, 140, 60));
+    FillPath(c.p, Poly({ { 96, 66 }, { 100, 62 }, { 118, 70 }, { 140, 58 }, { 146, 66 }, { 120, 76 } }), QColor(80, 140, 60));
     Conifer(c.p, QPointF(128, 68), 18, QColor(40, 100, 50));
     Conifer(c.p, QPointF(110, 70), 14, QColor(40, 100, 50));
     // Surf around its foot and gulls overhead.
@@ -1543,7 +1507,7 @@ void CavernOfEchoes(Canvas& c)
         g.setColorAt(0, QColor(110, 95, 90));
         g.setColorAt(1, QColor(40, 32, 30));
         c.p.setBrush(g);
-        c.p.drawPath(Polygon({ { x - w, 0 }, { x + w, 0 }, { x, len } }));
+        c.p.drawPath(Poly({ { x - w, 0 }, { x + w, 0 }, { x, len } }));
     }
     for (int i = 0; i < 9; ++i) {
         const double x = c.rng.Range(0, c.W);
@@ -1553,7 +1517,7 @@ void CavernOfEchoes(Canvas& c)
         g.setColorAt(0, QColor(120, 105, 95));
         g.setColorAt(1, QColor(45, 36, 34));
         c.p.setBrush(g);
-        c.p.drawPath(Polygon({ { x - w, c.H }, { x + w, c.H }, { x, c.H - len } }));
+        c.p.drawPath(Poly({ { x - w, c.H }, { x + w, c.H }, { x, c.H - len } }));
     }
     Vignette(c.p, QRectF(0, 0, c.W, c.H), 0.6);
 }
@@ -1599,7 +1563,7 @@ void Castle(Canvas& c)
     FillVertical(c.p, QRectF(0, 0, c.W, c.H), { { 0, QColor(80, 120, 200) }, { 0.6, QColor(255, 215, 130) }, { 1, QColor(255, 235, 180) } });
     for (int i = 0; i < 16; ++i) {
         const double a0 = i * Pi / 8, a1 = a0 + Pi / 20;
-        FillPath(c.p, Polygon({ { 113, 70 }, { 113 + std::cos(a0) * 220, 70 + std::sin(a0) * 220 },
+        FillPath(c.p, Poly({ { 113, 70 }, { 113 + std::cos(a0) * 220, 70 + std::sin(a0) * 220 },
             { 113 + std::cos(a1) * 220, 70 + std::sin(a1) * 220 } }), QColor(255, 240, 170, 70));
     }
     Glow(c.p, QPointF(113, 70), 90, QColor(255, 240, 180, 170));
@@ -1616,7 +1580,7 @@ void Castle(Canvas& c)
         const QPointF top(113 + x * 1.3, tip);
         c.p.setPen(QPen(QColor(120, 80, 20), 1.2));
         c.p.drawLine(top, top + QPointF(0, -12));
-        FillPath(c.p, Polygon({ top + QPointF(0, -12), top + QPointF(14, -9), top + QPointF(0, -6) }), QColor(200, 30, 40));
+        FillPath(c.p, Poly({ top + QPointF(0, -12), top + QPointF(14, -9), top + QPointF(0, -6) }), QColor(200, 30, 40));
     }
     for (int i = 0; i < 18; ++i)
         Glow(c.p, QPointF(c.rng.Range(20, 206), c.rng.Range(10, 120)), c.rng.Range(1.5, 3), QColor(255, 255, 220, 230));
@@ -1746,7 +1710,7 @@ QImage PaintTerrain(const TerrainRow& row)
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
-        Canvas canvas { p, rng, image };
+        Canvas canvas { p, rng, Width, Height, &image };
         const auto scene = Scenes().find(file);
         (scene != Scenes().end() ? scene->second : Painter(Generic))(canvas);
         Vignette(p, QRectF(0, 0, Width, Height), 0.25);
