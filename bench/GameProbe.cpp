@@ -57,8 +57,8 @@ void Click(Form* screen, const char* label)
 // squares explored.
 int PlayWholeGame(GameContext& game)
 {
-    Screens& screens = game.screens;
-    GameState& state = game.state;
+    Screens& screens = game.Screens;
+    GameState& state = game.State;
     for (int step = 0; step < 5000 && !screens.Ended(); ++step) {
         Screen* front = nullptr;
         for (int id = ScreenCount - 1; id >= 0 && !front; --id)
@@ -138,8 +138,8 @@ void TitlePainted()
     for (int id = 0; id < ScreenCount; ++id)
         kinds += (g_screensSeen >> id) & 1;
     char extra[128];
-    std::snprintf(extra, sizeof extra, "squares=%d army=%d screens=%d ended=%d", explored, g_game->state.ArmySize, kinds,
-                  int(g_game->screens.Ended()));
+    std::snprintf(extra, sizeof extra, "squares=%d army=%d screens=%d ended=%d", explored, g_game->State.ArmySize, kinds,
+                  int(g_game->Screens.Ended()));
     Bench::ReportAndExit(extra);
 }
 

@@ -66,7 +66,7 @@ BenchGame::~BenchGame()
 HandOver::HandOver(BenchGame& game) : m_game(game)
 {
     GameState& state = game.state;
-    GenerateKingdom(state, game.context.dice, QStringLiteral("Aldric of Vaskor"));
+    GenerateKingdom(state, game.context.Dice, QStringLiteral("Aldric of Vaskor"));
     for (int s = 1; s <= 20 && !m_square; ++s) {
         const TerrainRow* row = TerrainCatalogue::Find(state.SquareTerrain[s]);
         if (row && row->Class != TerrainClass::Castle && row->Effect == ExploreEffect::None)

@@ -4,21 +4,21 @@
 
 // A page button: its label and plate, and the page it opens.
 struct PageButton {
-    const char* label; // "Label43" or "Label44"
-    const char* caption;
-    int left, top; // the label, twips; the plate lies 120 twips around it
-    const char* plate; // "Image23" or "Image24"
-    ScreenId target;
+    const char* Label; // "Label43" or "Label44"
+    const char* Caption;
+    int Left, Top; // the label, twips; the plate lies 120 twips around it
+    const char* Plate; // "Image23" or "Image24"
+    ScreenId Target;
 };
 
 // What sets one board page apart from the other two.
 struct PageDescription {
-    int page; // 1-3: shows squares 20 x (page - 1) + 1 ... + 20
-    ScreenId id;
-    const char* caption;
-    const char* icon; // nullptr: the game icon
-    PageButton buttons[2];
-    bool hasStrip; // "Recruit", "Camp" and the two gold labels
+    int Page; // 1-3: shows squares 20 x (page - 1) + 1 ... + 20
+    ScreenId Id;
+    const char* Caption;
+    const char* Icon; // nullptr: the game icon
+    PageButton Buttons[2];
+    bool HasStrip; // "Recruit", "Camp" and the two gold labels
 };
 
 // The frame the three board pages share: twenty square cells in five columns
@@ -28,8 +28,8 @@ class BoardPage : public Screen {
 public:
     BoardPage(GameContext& game, const PageDescription& page);
 
-    int Page() const { return m_page.page; }
-    int FirstSquare() const { return 20 * (m_page.page - 1) + 1; }
+    int Page() const { return m_page.Page; }
+    int FirstSquare() const { return 20 * (m_page.Page - 1) + 1; }
 
     // The square turn of square n (1-60) on this page.
     void ExploreSquare(int square);

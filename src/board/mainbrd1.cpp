@@ -8,22 +8,22 @@
 
 namespace {
 const PageDescription Page1 {
-    .page = 1, .id = ScreenId::mainbrd1, .caption = "The Kingdom of Vaskor: #1-20", .icon = nullptr,
-    .buttons = { { "Label43", "# 21-40", 6000, 7920, "Image23", ScreenId::mainbrd2 },
+    .Page = 1, .Id = ScreenId::mainbrd1, .Caption = "The Kingdom of Vaskor: #1-20", .Icon = nullptr,
+    .Buttons = { { "Label43", "# 21-40", 6000, 7920, "Image23", ScreenId::mainbrd2 },
                  { "Label44", "# 41-60", 8760, 7920, "Image24", ScreenId::mainbrd3 } },
-    .hasStrip = true,
+    .HasStrip = true,
 };
 const PageDescription Page2 {
-    .page = 2, .id = ScreenId::mainbrd2, .caption = "The Kingdom of Vaskor: #21-40", .icon = Artwork::CastleIcon,
-    .buttons = { { "Label43", "# 1-20", 3000, 7680, "Image23", ScreenId::mainbrd1 },
+    .Page = 2, .Id = ScreenId::mainbrd2, .Caption = "The Kingdom of Vaskor: #21-40", .Icon = Artwork::CastleIcon,
+    .Buttons = { { "Label43", "# 1-20", 3000, 7680, "Image23", ScreenId::mainbrd1 },
                  { "Label44", "# 41-60", 6240, 7680, "Image24", ScreenId::mainbrd3 } },
-    .hasStrip = false,
+    .HasStrip = false,
 };
 const PageDescription Page3 {
-    .page = 3, .id = ScreenId::mainbrd3, .caption = "The Kingdom of Vaskor: #41-60", .icon = nullptr,
-    .buttons = { { "Label43", "# 1-20", 3120, 7680, "Image23", ScreenId::mainbrd1 },
+    .Page = 3, .Id = ScreenId::mainbrd3, .Caption = "The Kingdom of Vaskor: #41-60", .Icon = nullptr,
+    .Buttons = { { "Label43", "# 1-20", 3120, 7680, "Image23", ScreenId::mainbrd1 },
                  { "Label44", "# 21-40", 6360, 7680, "Image24", ScreenId::mainbrd2 } },
-    .hasStrip = false,
+    .HasStrip = false,
 };
 }
 
@@ -35,11 +35,11 @@ mainbrd1::mainbrd1(GameContext& game) : BoardPage(game, Page1)
 
 void mainbrd1::LoadBoardPage1()
 {
-    GameState& state = m_game.state;
+    GameState& state = m_game.State;
     for (int k = 1; k <= 3; ++k)
         ClearCreatureEntry(state, k);
     if (state.CampVisitedThisTurn != 1 && state.RecruitVisitedThisTurn != 1)
-        CollectTurnIncome(state, m_game.dice);
+        CollectTurnIncome(state, m_game.Dice);
     ShowBoardSquares();
     state.ShadowMountainFlag = 0;
     state.SeaOfBloodFlag = 0;
@@ -59,16 +59,16 @@ void mainbrd1::ShowBoardSquares()
 
 void mainbrd1::OpenRecruiting()
 {
-    m_game.sound.Play(SoundCues::BigButton, SoundMode::Async);
-    m_game.screens.Close(Id());
-    m_game.screens.Open(ScreenId::recru);
+    m_game.Sound.Play(SoundCues::BigButton, SoundMode::Async);
+    m_game.Screens.Close(Id());
+    m_game.Screens.Open(ScreenId::recru);
 }
 
 void mainbrd1::OpenCamp()
 {
-    m_game.sound.Play(SoundCues::BigButton, SoundMode::Async);
-    m_game.screens.Close(Id());
-    m_game.screens.Open(ScreenId::camp);
+    m_game.Sound.Play(SoundCues::BigButton, SoundMode::Async);
+    m_game.Screens.Close(Id());
+    m_game.Screens.Open(ScreenId::camp);
 }
 
 mainbrd2::mainbrd2(GameContext& game) : BoardPage(game, Page2) { }

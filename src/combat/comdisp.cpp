@@ -25,24 +25,24 @@ constexpr std::array<const char*, 10> EnemyRowLabels = {
 
 constexpr ControlDesign FightRow(const char* name, int left, int top)
 {
-    return { .name = name, .kind = ControlKind::Label, .left = left, .top = top, .width = 3015, .height = 375,
-        .back = Colors::Black, .border = true, .font = "Times New Roman", .points = 12, .weight = 700, .visible = false };
+    return { .Name = name, .Kind = ControlKind::Label, .Left = left, .Top = top, .Width = 3015, .Height = 375,
+        .Back = Colors::Black, .Border = true, .Font = "Times New Roman", .Points = 12, .Weight = 700, .Visible = false };
 }
 
 constexpr ControlDesign TotalLine(const char* name, int left)
 {
-    return { .name = name, .kind = ControlKind::Label, .left = left, .top = 7200, .width = 3015, .height = 495,
-        .back = TotalRed, .border = true, .font = "News Gothic MT", .points = 14.25, .weight = 700, .visible = false };
+    return { .Name = name, .Kind = ControlKind::Label, .Left = left, .Top = 7200, .Width = 3015, .Height = 495,
+        .Back = TotalRed, .Border = true, .Font = "News Gothic MT", .Points = 14.25, .Weight = 700, .Visible = false };
 }
 
 constexpr int ArmyLeft = 2400;
 constexpr int EnemyLeft = 6360;
 
 constexpr ControlDesign Controls[] = {
-    { .name = "Label13", .kind = ControlKind::Label, .left = 4560, .top = 8040, .width = 3135, .height = 375,
-      .font = "Lucida Bright", .points = 11.25, .weight = 700, .sword = true },
-    { .name = "Image1", .kind = ControlKind::Image, .left = 4440, .top = 7800, .width = 3420, .height = 780,
-      .picture = Artwork::ButtonPlate },
+    { .Name = "Label13", .Kind = ControlKind::Label, .Left = 4560, .Top = 8040, .Width = 3135, .Height = 375,
+      .Font = "Lucida Bright", .Points = 11.25, .Weight = 700, .Sword = true },
+    { .Name = "Image1", .Kind = ControlKind::Image, .Left = 4440, .Top = 7800, .Width = 3420, .Height = 780,
+      .Picture = Artwork::ButtonPlate },
     TotalLine("Label24", EnemyLeft),
     FightRow("Label25", EnemyLeft, 6600),
     FightRow("Label23", EnemyLeft, 5880),
@@ -54,9 +54,9 @@ constexpr ControlDesign Controls[] = {
     FightRow("Label19", EnemyLeft, 2760),
     FightRow("Label18", EnemyLeft, 2280),
     FightRow("Label17", EnemyLeft, 1800),
-    { .name = "Label26", .kind = ControlKind::Label, .left = 1080, .top = 7320, .width = 1215, .height = 255,
-      .caption = "+2 Bonus", .fore = Colors::Black, .back = Green, .border = true, .font = "MS Sans Serif",
-      .points = 8.25, .weight = 700, .visible = false },
+    { .Name = "Label26", .Kind = ControlKind::Label, .Left = 1080, .Top = 7320, .Width = 1215, .Height = 255,
+      .Caption = "+2 Bonus", .Fore = Colors::Black, .Back = Green, .Border = true, .Font = "MS Sans Serif",
+      .Points = 8.25, .Weight = 700, .Visible = false },
     TotalLine("Label12", ArmyLeft),
     FightRow("Label15", ArmyLeft, 6600),
     FightRow("Label14", ArmyLeft, 1800 + 480 * 9),
@@ -69,18 +69,18 @@ constexpr ControlDesign Controls[] = {
     FightRow("Label5", ArmyLeft, 1800 + 480 * 2),
     FightRow("Label4", ArmyLeft, 1800 + 480 * 1),
     FightRow("Label3", ArmyLeft, 1800),
-    { .name = "Label16", .kind = ControlKind::Label, .left = EnemyLeft, .top = 1200, .width = 3015, .height = 375,
-      .caption = "Enemy Army:", .back = Red, .border = true, .font = "Georgia", .points = 12, .weight = 700 },
-    { .name = "Label2", .kind = ControlKind::Label, .left = ArmyLeft, .top = 1200, .width = 3015, .height = 375,
-      .caption = "Your Army:", .back = Blue, .border = true, .font = "Georgia", .points = 12, .weight = 700 },
-    { .name = "Label1", .kind = ControlKind::Label, .left = 3480, .top = 240, .width = 5175, .height = 615,
-      .caption = "Combat!", .back = Purple, .border = true, .font = "Times New Roman", .points = 20.25, .weight = 700 },
+    { .Name = "Label16", .Kind = ControlKind::Label, .Left = EnemyLeft, .Top = 1200, .Width = 3015, .Height = 375,
+      .Caption = "Enemy Army:", .Back = Red, .Border = true, .Font = "Georgia", .Points = 12, .Weight = 700 },
+    { .Name = "Label2", .Kind = ControlKind::Label, .Left = ArmyLeft, .Top = 1200, .Width = 3015, .Height = 375,
+      .Caption = "Your Army:", .Back = Blue, .Border = true, .Font = "Georgia", .Points = 12, .Weight = 700 },
+    { .Name = "Label1", .Kind = ControlKind::Label, .Left = 3480, .Top = 240, .Width = 5175, .Height = 615,
+      .Caption = "Combat!", .Back = Purple, .Border = true, .Font = "Times New Roman", .Points = 20.25, .Weight = 700 },
 };
 }
 
 comdisp::comdisp(GameContext& game)
     : Screen(game, ScreenId::comdisp,
-          FormDesign { .caption = "Combat Results", .width = 11640, .height = 8625, .background = Artwork::CombatBackground },
+          FormDesign { .Caption = "Combat Results", .Width = 11640, .Height = 8625, .Background = Artwork::CombatBackground },
           Controls)
 {
     connect(Label("Label13"), &FormLabel::clicked, this, &comdisp::ResolveCombat);
@@ -100,7 +100,7 @@ void comdisp::ResolveCombat()
     // A click that was queued while the fight's sounds played.
     if (m_fighting)
         return;
-    if (m_game.state.CombatFought == 1)
+    if (m_game.State.CombatFought == 1)
         Leave();
     else
         Fight();
@@ -113,7 +113,7 @@ void comdisp::Fight()
     RepaintNow();
 
     m_fighting = true;
-    FightCombat(m_game.state, m_game.dice, m_game.sound, *this);
+    FightCombat(m_game.State, m_game.Dice, m_game.Sound, *this);
     DropStaleInput();
     m_fighting = false;
     if (m_closeAsked) {
@@ -124,10 +124,10 @@ void comdisp::Fight()
     FormLabel* button = Label("Label13");
     Image("Image1")->show();
     button->show();
-    button->setText(m_game.state.EnemyTotal == m_game.state.ArmyTotal ? QStringLiteral("Stalemate! Fight again!.")
+    button->setText(m_game.State.EnemyTotal == m_game.State.ArmyTotal ? QStringLiteral("Stalemate! Fight again!.")
                                                                        : QStringLiteral("Click to end combat."));
     RepaintNow();
-    m_game.state.CombatFought = 1;
+    m_game.State.CombatFought = 1;
 }
 
 // Clicks made while the synchronous sounds held the thread are delivered
@@ -140,8 +140,8 @@ void comdisp::DropStaleInput()
 
 void comdisp::Leave()
 {
-    const CombatOutcome outcome = LeaveCombat(m_game.state);
-    Screens& screens = m_game.screens;
+    const CombatOutcome outcome = LeaveCombat(m_game.State);
+    Screens& screens = m_game.Screens;
     screens.Close(Id());
     switch (outcome) {
     case CombatOutcome::Stalemate:

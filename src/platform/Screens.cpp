@@ -21,7 +21,7 @@ Screen::Screen(GameContext& game, ScreenId id, const FormDesign& design, std::sp
 void Screen::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    m_game.screens.ClosedByUser(this);
+    m_game.Screens.ClosedByUser(this);
 }
 
 void Screens::Register(ScreenId id, Factory factory)

@@ -21,10 +21,10 @@ const char* ScreenName(ScreenId id);
 // What every screen reaches: the one record, the dice, the sound player and
 // the screen manager.
 struct GameContext {
-    GameState& state;
-    Dice& dice;
-    Sound& sound;
-    Screens& screens;
+    GameState& State;
+    ::Dice& Dice;
+    ::Sound& Sound;
+    ::Screens& Screens;
 };
 
 // One screen: a form built from its design each time it opens. It keeps no

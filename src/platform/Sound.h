@@ -28,8 +28,8 @@ public:
 class RecordingSound final : public Sound {
 public:
     struct Cue {
-        QString file;
-        SoundMode mode;
+        QString File;
+        SoundMode Mode;
         bool operator==(const Cue&) const = default;
     };
     void Play(const QString& file, SoundMode mode) override { m_cues.push_back({ file, mode }); }
@@ -38,7 +38,7 @@ public:
     {
         QStringList files;
         for (const Cue& cue : m_cues)
-            files << cue.file;
+            files << cue.File;
         return files;
     }
     void Clear() { m_cues.clear(); }

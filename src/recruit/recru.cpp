@@ -14,57 +14,57 @@ constexpr Rgb DarkGrey { 64, 64, 64 };
 constexpr Rgb DarkPurple { 64, 0, 64 };
 constexpr Rgb Navy { 0, 0, 128 };
 
-constexpr ControlDesign NameLabel { .kind = ControlKind::Label, .width = 2175, .height = 375, .back = Navy,
-    .border = true, .font = "Georgia", .points = 9, .weight = 700 };
-constexpr ControlDesign PointsLabel { .kind = ControlKind::Label, .width = 2175, .height = 375, .back = DarkPurple,
-    .border = true, .font = "Tahoma", .points = 9.75, .weight = 700 };
-constexpr ControlDesign CostLabel { .kind = ControlKind::Label, .width = 2175, .height = 375, .fore = Colors::Black,
-    .back = Colors::Yellow, .border = true, .font = "Tahoma", .points = 9.75, .weight = 700 };
+constexpr ControlDesign NameLabel { .Kind = ControlKind::Label, .Width = 2175, .Height = 375, .Back = Navy,
+    .Border = true, .Font = "Georgia", .Points = 9, .Weight = 700 };
+constexpr ControlDesign PointsLabel { .Kind = ControlKind::Label, .Width = 2175, .Height = 375, .Back = DarkPurple,
+    .Border = true, .Font = "Tahoma", .Points = 9.75, .Weight = 700 };
+constexpr ControlDesign CostLabel { .Kind = ControlKind::Label, .Width = 2175, .Height = 375, .Fore = Colors::Black,
+    .Back = Colors::Yellow, .Border = true, .Font = "Tahoma", .Points = 9.75, .Weight = 700 };
 // Offers 2 and 3 take the system's button-text colour where offer 1 is black.
 constexpr ControlDesign SystemCostLabel = [] {
     ControlDesign design = CostLabel;
-    design.buttonTextFore = true;
+    design.ButtonTextFore = true;
     return design;
 }();
-constexpr ControlDesign OfferPicture { .kind = ControlKind::Image, .width = 1455, .height = 1335, .border = true,
-    .sword = true };
+constexpr ControlDesign OfferPicture { .Kind = ControlKind::Image, .Width = 1455, .Height = 1335, .Border = true,
+    .Sword = true };
 
 constexpr ControlDesign At(ControlDesign design, const char* name, int left, int top)
 {
-    design.name = name;
-    design.left = left;
-    design.top = top;
+    design.Name = name;
+    design.Left = left;
+    design.Top = top;
     return design;
 }
 
 // Front to back.
 constexpr ControlDesign Controls[] = {
-    { .name = "Label12", .kind = ControlKind::Label, .left = 6240, .top = 7560, .width = 3255, .height = 375,
-      .caption = "Exit", .font = "Georgia", .points = 15.75, .weight = 700, .sword = true },
-    { .name = "Image5", .kind = ControlKind::Image, .left = 6000, .top = 7320, .width = 3735, .height = 855,
-      .picture = Artwork::ButtonPlate },
-    { .name = "Label11", .kind = ControlKind::Label, .left = 6000, .top = 6720, .width = 3735, .height = 375,
-      .back = Brown, .border = true, .font = "Times New Roman", .points = 12, .weight = 700 },
+    { .Name = "Label12", .Kind = ControlKind::Label, .Left = 6240, .Top = 7560, .Width = 3255, .Height = 375,
+      .Caption = "Exit", .Font = "Georgia", .Points = 15.75, .Weight = 700, .Sword = true },
+    { .Name = "Image5", .Kind = ControlKind::Image, .Left = 6000, .Top = 7320, .Width = 3735, .Height = 855,
+      .Picture = Artwork::ButtonPlate },
+    { .Name = "Label11", .Kind = ControlKind::Label, .Left = 6000, .Top = 6720, .Width = 3735, .Height = 375,
+      .Back = Brown, .Border = true, .Font = "Times New Roman", .Points = 12, .Weight = 700 },
     At(SystemCostLabel, "Label10", 9240, 5880),
     At(SystemCostLabel, "Label9", 6840, 5880),
     At(CostLabel, "Label8", 4440, 5880),
     At(PointsLabel, "Label7", 9240, 5400),
     At(PointsLabel, "Label6", 6840, 5400),
     At(PointsLabel, "Label5", 4440, 5400),
-    { .name = "Label4", .kind = ControlKind::Label, .left = 4800, .top = 1560, .width = 6255, .height = 375,
-      .caption = "Click on the creature you wish to recruit into your army.", .back = DarkGrey, .border = true,
-      .font = "Tahoma", .points = 9.75, .weight = 700 },
+    { .Name = "Label4", .Kind = ControlKind::Label, .Left = 4800, .Top = 1560, .Width = 6255, .Height = 375,
+      .Caption = "Click on the creature you wish to recruit into your army.", .Back = DarkGrey, .Border = true,
+      .Font = "Tahoma", .Points = 9.75, .Weight = 700 },
     At(NameLabel, "Label3", 9240, 4920),
     At(NameLabel, "Label2", 6840, 4920),
     At(NameLabel, "Label1", 4440, 4920),
     At(OfferPicture, "Image2", 4800, 3360),
     At(OfferPicture, "Image4", 9600, 3360),
     At(OfferPicture, "Image3", 7200, 3360),
-    { .name = "Image1", .kind = ControlKind::Image, .left = 0, .top = -120, .width = 4215, .height = 8895,
-      .picture = Artwork::RecruitPicture, .border = true },
+    { .Name = "Image1", .Kind = ControlKind::Image, .Left = 0, .Top = -120, .Width = 4215, .Height = 8895,
+      .Picture = Artwork::RecruitPicture, .Border = true },
 };
 
-constexpr FormDesign Design { .caption = "Recruit Screen", .width = 11535, .height = 8625 };
+constexpr FormDesign Design { .Caption = "Recruit Screen", .Width = 11535, .Height = 8625 };
 
 // Offer k's column: its picture and its name, points and cost labels.
 QString PictureOf(int k) { return QStringLiteral("Image%1").arg(k + 1); }
@@ -84,12 +84,12 @@ recru::recru(GameContext& game) : Screen(game, ScreenId::recru, Design, Controls
 
 void recru::LoadRecruiting()
 {
-    GameState& state = m_game.state;
-    m_roll = Recruit::StartOffer(state, m_game.dice, 1);
+    GameState& state = m_game.State;
+    m_roll = Recruit::StartOffer(state, m_game.Dice, 1);
     Monfill1();
-    m_roll = Recruit::StartOffer(state, m_game.dice, 2);
+    m_roll = Recruit::StartOffer(state, m_game.Dice, 2);
     Monfill2();
-    m_roll = Recruit::StartOffer(state, m_game.dice, 3);
+    m_roll = Recruit::StartOffer(state, m_game.Dice, 3);
     Monfill3();
 
     // A Castle of Souls turn opens the screen whatever the army's size, so a
@@ -121,14 +121,14 @@ void recru::Monfill3() { FillOffer(3); }
 
 void recru::FillOffer(int k)
 {
-    ShowOffer(k, Recruit::FillOffer(m_game.state, m_game.dice, k, m_roll));
+    ShowOffer(k, Recruit::FillOffer(m_game.State, m_game.Dice, k, m_roll));
 }
 
 // Only the accepted row is shown: nothing is drawn between the passes, so a
 // rejected row would never be seen.
 void recru::ShowOffer(int k, const Recruit::FilledOffer& offer)
 {
-    const GameState& state = m_game.state;
+    const GameState& state = m_game.State;
     FormImage* picture = Image(PictureOf(k));
     if (offer.Empty()) {
         Label(NameOf(k))->clear();
@@ -147,22 +147,22 @@ void recru::ShowOffer(int k, const Recruit::FilledOffer& offer)
 
 void recru::HireOffer(int k)
 {
-    if (Recruit::HireOffer(m_game.state, k) != Recruit::HireResult::Hired)
+    if (Recruit::HireOffer(m_game.State, k) != Recruit::HireResult::Hired)
         return;
-    m_game.sound.Play(QString::fromLatin1(SoundCues::SmallButton), SoundMode::Async);
+    m_game.Sound.Play(QString::fromLatin1(SoundCues::SmallButton), SoundMode::Async);
     ReturnToBoard();
 }
 
 void recru::LeaveRecruiting()
 {
-    m_game.sound.Play(QString::fromLatin1(SoundCues::BigButton), SoundMode::Async);
-    Recruit::MarkVisited(m_game.state);
+    m_game.Sound.Play(QString::fromLatin1(SoundCues::BigButton), SoundMode::Async);
+    Recruit::MarkVisited(m_game.State);
     ReturnToBoard();
 }
 
 void recru::ReturnToBoard()
 {
-    Screens& screens = m_game.screens;
+    Screens& screens = m_game.Screens;
     screens.Close(Id());
     screens.Open(ScreenId::mainbrd1);
 }

@@ -20,13 +20,13 @@ inline constexpr int SavedGameVersion = 1;
 inline constexpr qint64 SavedGameMaxBytes = 1024 * 1024;
 
 struct SaveResult {
-    bool ok = false;
-    QString error; // a line the player can read; empty when ok
+    bool Ok = false;
+    QString Error; // a line the player can read; empty when Ok
 };
 
 struct LoadResult {
-    std::optional<GameState> state; // set only when every field passed
-    QString error; // a line the player can read; empty when loaded
+    std::optional<GameState> State; // set only when every field passed
+    QString Error; // a line the player can read; empty when loaded
 };
 
 // Writes the whole record as versioned JSON. The file is replaced only once

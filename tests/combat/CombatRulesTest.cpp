@@ -287,7 +287,7 @@ void CombatRulesTest::attackSoundNeverRepeatsTheLast()
 
     QCOMPARE(sound.Files(), played);
     for (const RecordingSound::Cue& cue : sound.Cues())
-        QCOMPARE(cue.mode, SoundMode::Sync);
+        QCOMPARE(cue.Mode, SoundMode::Sync);
     QCOMPARE(dice.Remaining(), size_t(0));
     QCOMPARE(dice.Reseeds(), int(draws.size()));
     QCOMPARE(QString::fromLatin1(SoundCues::AttackSounds[size_t(state.LastAttackSound)]), played.last());

@@ -71,7 +71,7 @@ struct CombatFixture {
     {
         QStringList cues;
         for (const RecordingSound::Cue& cue : sound.recorded.Cues())
-            cues << QStringLiteral("%1 %2").arg(cue.mode == SoundMode::Sync ? "sync" : "async", cue.file);
+            cues << QStringLiteral("%1 %2").arg(cue.Mode == SoundMode::Sync ? "sync" : "async", cue.File);
         return cues;
     }
     int OpenCount() const

@@ -495,8 +495,8 @@ void SaveFromTheCamp(Session& s)
     s.Click(ScreenId::camp, "Label13");
     if (s.ended) {
         const LoadResult loaded = LoadGame();
-        QVERIFY2(loaded.state.has_value(), qPrintable(loaded.error));
-        QVERIFY(*loaded.state == s.state);
+        QVERIFY2(loaded.State.has_value(), qPrintable(loaded.Error));
+        QVERIFY(*loaded.State == s.state);
         QVERIFY(SavedGameMarked(PlayerFiles::Marker()));
         return;
     }
@@ -524,7 +524,7 @@ void SaveANewGame()
     GenerateKingdom(saved, dice, QStringLiteral("Bran"));
     saved.CampVisitedThisTurn = 1;
     const SaveResult result = SaveGameAndMark(saved);
-    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY2(result.Ok, qPrintable(result.Error));
 }
 
 }
@@ -558,7 +558,7 @@ void BadFilesTest::everyFileBrokenAtOnce()
         ClockDice dice;
         GenerateKingdom(saved, dice, QStringLiteral("Bran"));
         saved.CampVisitedThisTurn = 1;
-        QVERIFY(SaveGame(saved).ok);
+        QVERIFY(SaveGame(saved).Ok);
     }
     folder.BreakAll(EveryFileTheGameReads(), damage);
     // The mixer meets the broken sounds; intact ones would only take their
@@ -764,9 +764,9 @@ void BadFilesTest::aFullDiskKeepsTheSavedGameAndTheGame()
     s.Click(ScreenId::camp, "Label13");
     QVERIFY(s.ended);
     const LoadResult loaded = LoadGame();
-    QVERIFY2(loaded.state, qPrintable(loaded.error));
-    QVERIFY(*loaded.state == s.state);
-    QCOMPARE(loaded.state->SquareOwned[2], int16_t(1));
+    QVERIFY2(loaded.State, qPrintable(loaded.Error));
+    QVERIFY(*loaded.State == s.state);
+    QCOMPARE(loaded.State->SquareOwned[2], int16_t(1));
 }
 
 void BadFilesTest::endingScreensWithoutTheirPictures()

@@ -130,9 +130,9 @@ QStringList LoadMessages()
     QStringList messages;
     const auto refusal = [&](const QByteArray& contents) {
         player.Write(SavedGameFile, contents);
-        messages << LoadGame(player.File(SavedGameFile)).error;
+        messages << LoadGame(player.File(SavedGameFile)).Error;
     };
-    messages << LoadGame(player.File(SavedGameFile)).error;
+    messages << LoadGame(player.File(SavedGameFile)).Error;
     refusal({});
     refusal(QByteArray(64, char(0xff)));
     refusal("{\"format\":\"varkoth-save\",");
@@ -146,7 +146,7 @@ QStringList LoadMessages()
         ClockDice dice;
         GenerateKingdom(state, dice, QStringLiteral("Aldric of Vaskor"));
         state.CampVisitedThisTurn = 1;
-        if (SaveGame(state, player.File(SavedGameFile)).ok) {
+        if (SaveGame(state, player.File(SavedGameFile)).Ok) {
             QFile file(player.File(SavedGameFile));
             file.open(QIODevice::ReadOnly);
             QByteArray saved = file.readAll();
@@ -157,10 +157,10 @@ QStringList LoadMessages()
     }
     QFile::remove(player.File(SavedGameFile));
     QFile::link(player.File("elsewhere.sav"), player.File(SavedGameFile));
-    messages << LoadGame(player.File(SavedGameFile)).error;
+    messages << LoadGame(player.File(SavedGameFile)).Error;
     QFile::remove(player.File(SavedGameFile));
     QDir(player.folder).mkdir(QString::fromLatin1(SavedGameFile));
-    messages << LoadGame(player.File(SavedGameFile)).error;
+    messages << LoadGame(player.File(SavedGameFile)).Error;
     messages.removeAll(QString());
     messages.removeDuplicates();
     return messages;
@@ -177,22 +177,22 @@ QStringList SaveMessages()
     {
         const PlayerFolderLike player;
         const FileSizeLimit full(16);
-        messages << SaveGameAndMark(state, player.File(SavedGameFile), player.File(SavedGameMarkerFile)).error;
+        messages << SaveGameAndMark(state, player.File(SavedGameFile), player.File(SavedGameMarkerFile)).Error;
     }
     {
         const PlayerFolderLike player;
         QDir(player.folder).mkdir(QString::fromLatin1(SavedGameFile));
-        messages << SaveGameAndMark(state, player.File(SavedGameFile), player.File(SavedGameMarkerFile)).error;
+        messages << SaveGameAndMark(state, player.File(SavedGameFile), player.File(SavedGameMarkerFile)).Error;
     }
     {
         const PlayerFolderLike player;
         QFile::link(player.File("elsewhere.sav"), player.File(SavedGameFile));
-        messages << SaveGameAndMark(state, player.File(SavedGameFile), player.File(SavedGameMarkerFile)).error;
+        messages << SaveGameAndMark(state, player.File(SavedGameFile), player.File(SavedGameMarkerFile)).Error;
     }
     {
         const PlayerFolderLike player;
         QDir(player.folder).mkdir(QString::fromLatin1(SavedGameMarkerFile));
-        messages << SaveGameAndMark(state, player.File(SavedGameFile), player.File(SavedGameMarkerFile)).error;
+        messages << SaveGameAndMark(state, player.File(SavedGameFile), player.File(SavedGameMarkerFile)).Error;
     }
     {
         // A file where the player's folder should be made.
@@ -201,7 +201,7 @@ QStringList SaveMessages()
         QFile blocker(player.folder);
         blocker.open(QIODevice::WriteOnly);
         blocker.close();
-        messages << SaveGameAndMark(state, player.File(SavedGameFile), player.File(SavedGameMarkerFile)).error;
+        messages << SaveGameAndMark(state, player.File(SavedGameFile), player.File(SavedGameMarkerFile)).Error;
     }
     messages.removeAll(QString());
     messages.removeDuplicates();
