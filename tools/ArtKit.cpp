@@ -90,7 +90,7 @@ void FillPath(QPainter& p, const QPainterPath& path, const QBrush& brush)
 
 void Band(Canvas& c, double top, double bottom, const QColor& a, const QColor& b)
 {
-    FillVertical(c.p, QRectF(0, top, c.W, bottom - top), { { 0, a }, { 1, b } });
+    FillVertical(c.P, QRectF(0, top, c.W, bottom - top), { { 0, a }, { 1, b } });
 }
 
 void Glow(QPainter& p, QPointF centre, double radius, const QColor& colour)
@@ -254,8 +254,8 @@ QPainterPath MakeHills(Rng& rng, double left, double right, double baseY, double
 
 void HillsLayer(Canvas& c, double baseY, double amp, int bumps, const QColor& top, const QColor& bottom)
 {
-    const QPainterPath hills = MakeHills(c.rng, -5, c.W + 5, baseY, amp, bumps, c.H + 2);
-    FillPath(c.p, hills, Vertical(baseY - amp, c.H, { { 0, top }, { 1, bottom } }));
+    const QPainterPath hills = MakeHills(c.Rng, -5, c.W + 5, baseY, amp, bumps, c.H + 2);
+    FillPath(c.P, hills, Vertical(baseY - amp, c.H, { { 0, top }, { 1, bottom } }));
 }
 
 void Conifer(QPainter& p, QPointF base, double height, const QColor& colour)

@@ -50,14 +50,14 @@ QLinearGradient Vertical(double top, double bottom, Stops stops);
 void FillVertical(QPainter& p, const QRectF& r, Stops stops);
 
 // What a scene is painted on: the painter, the picture's own random source
-// and its size; `image` is the picture itself, for a painter that reads back
+// and its size; Image is the picture itself, for a painter that reads back
 // what it has painted so far.
 struct Canvas {
-    QPainter& p;
-    Rng& rng;
+    QPainter& P;
+    ArtKit::Rng& Rng;
     double W;
     double H;
-    const QImage* image = nullptr;
+    const QImage* Image = nullptr;
 };
 
 // A closed polygon through the points.
