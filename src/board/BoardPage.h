@@ -43,7 +43,8 @@ protected:
     // Shows squares first..last, each in its cell; an explored square with a
     // missing picture keeps its captions and is still disabled.
     void ShowSquares(int first, int last);
-    // The page's three display procedures, in the game's order.
+    // Shows the page's twenty squares through its three display procedures,
+    // in the game's order.
     virtual void ShowBoardSquares() = 0;
 
 private:

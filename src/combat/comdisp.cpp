@@ -91,10 +91,6 @@ void comdisp::PrepareCombatScreen()
     Label("Label13")->setText(QStringLiteral("Click to engage enemy!"));
 }
 
-// The screen manager has already dropped its reference, and only if it was
-// to this very screen, so a tie's fresh screen keeps its own.
-void comdisp::ReleaseCombatScreen() { }
-
 void comdisp::ResolveCombat()
 {
     // A click that was queued while the fight's sounds played.

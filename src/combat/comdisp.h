@@ -9,11 +9,9 @@ class comdisp : public Screen, private FightDisplay {
 public:
     explicit comdisp(GameContext& game);
     void Load() override { PrepareCombatScreen(); }
-    void Release() override { ReleaseCombatScreen(); }
 
     void PrepareCombatScreen();
     void ResolveCombat();
-    void ReleaseCombatScreen();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

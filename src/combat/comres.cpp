@@ -61,9 +61,6 @@ void comres::ShowWonCombat()
     }
 }
 
-// The screen manager drops its reference to this screen; nothing else to do.
-void comres::ReleaseWonCombat() { }
-
 void comres::ReturnFromWonCombat()
 {
     m_game.Sound.Play(QString::fromLatin1(SoundCues::SmallButton), SoundMode::Async);

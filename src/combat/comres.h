@@ -8,9 +8,7 @@ class comres : public Screen {
 public:
     explicit comres(GameContext& game);
     void Load() override { ShowWonCombat(); }
-    void Release() override { ReleaseWonCombat(); }
 
     void ShowWonCombat();
-    void ReleaseWonCombat();
     void ReturnFromWonCombat();
 };

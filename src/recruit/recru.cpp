@@ -110,11 +110,6 @@ void recru::LoadRecruiting()
     Label("Label11")->setText(QStringLiteral("Gold in Treasury: %1").arg(state.Treasury));
 }
 
-void recru::ReleaseRecruiting()
-{
-    // The screen manager drops this instance, so the next opening draws anew.
-}
-
 void recru::Monfill1() { FillOffer(1); }
 void recru::Monfill2() { FillOffer(2); }
 void recru::Monfill3() { FillOffer(3); }

@@ -11,10 +11,8 @@ public:
     explicit recru(GameContext& game);
 
     void Load() override { LoadRecruiting(); }
-    void Release() override { ReleaseRecruiting(); }
 
     void LoadRecruiting();
-    void ReleaseRecruiting();
     // Fill offers 1, 2 and 3 from the row the loading drew last; called by
     // LoadRecruiting alone, in this order.
     void Monfill1();

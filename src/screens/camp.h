@@ -9,9 +9,7 @@ public:
     explicit camp(GameContext& game);
 
     void Load() override { LoadCamp(); }
-    void Release() override { ReleaseCamp(); }
     void LoadCamp();
-    void ReleaseCamp() { }
     void SaveAndExitGame();
     void ExitGame();
     void ReturnFromCamp();

@@ -8,7 +8,5 @@ class entnam : public Screen {
 public:
     explicit entnam(GameContext& game);
 
-    void Release() override { ReleaseNameEntry(); }
     void GenerateKingdom();
-    void ReleaseNameEntry() { }
 };
