@@ -164,13 +164,11 @@ void BoardPage::ExploreSquare(int square)
     case TurnOutcome::Combat: next = ScreenId::combt; break;
     case TurnOutcome::BoardPage1: next = ScreenId::mainbrd1; break;
     }
-    m_game.Screens.Close(Id());
-    m_game.Screens.Open(next);
+    HandOverTo(next);
 }
 
 void BoardPage::SwitchBoardPage(ScreenId target)
 {
     m_game.Sound.Play(QString::fromLatin1(SoundCues::BigButton), SoundMode::Async);
-    m_game.Screens.Close(Id());
-    m_game.Screens.Open(target);
+    HandOverTo(target);
 }

@@ -60,15 +60,13 @@ void mainbrd1::ShowBoardSquares()
 void mainbrd1::OpenRecruiting()
 {
     m_game.Sound.Play(SoundCues::BigButton, SoundMode::Async);
-    m_game.Screens.Close(Id());
-    m_game.Screens.Open(ScreenId::recru);
+    HandOverTo(ScreenId::recru);
 }
 
 void mainbrd1::OpenCamp()
 {
     m_game.Sound.Play(SoundCues::BigButton, SoundMode::Async);
-    m_game.Screens.Close(Id());
-    m_game.Screens.Open(ScreenId::camp);
+    HandOverTo(ScreenId::camp);
 }
 
 mainbrd2::mainbrd2(GameContext& game) : BoardPage(game, Page2) { }
@@ -87,11 +85,4 @@ void mainbrd3::ShowBoardSquares()
     ShowSquares41To47();
     ShowSquares48To55();
     ShowSquares56To60();
-}
-
-void RegisterBoardScreens(Screens& screens)
-{
-    screens.Register(ScreenId::mainbrd1, [](GameContext& game) -> Screen* { return new mainbrd1(game); });
-    screens.Register(ScreenId::mainbrd2, [](GameContext& game) -> Screen* { return new mainbrd2(game); });
-    screens.Register(ScreenId::mainbrd3, [](GameContext& game) -> Screen* { return new mainbrd3(game); });
 }

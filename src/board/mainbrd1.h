@@ -54,7 +54,3 @@ private:
     void ShowSquares48To55() { ShowSquares(48, 55); }
     void ShowSquares56To60() { ShowSquares(56, 60); }
 };
-
-class Screens;
-// Registers the three board pages with the screen manager.
-void RegisterBoardScreens(Screens& screens);

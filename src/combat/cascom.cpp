@@ -26,6 +26,5 @@ void cascom::PresentCastleTroops()
 
 void cascom::StartFinalCombat()
 {
-    m_game.Screens.Close(Id());
-    m_game.Screens.Open(ScreenId::comdisp);
+    HandOverTo(ScreenId::comdisp);
 }

@@ -25,6 +25,5 @@ void combt::PresentEnemies()
 
 void combt::StartCombat()
 {
-    m_game.Screens.Close(Id());
-    m_game.Screens.Open(ScreenId::comdisp);
+    HandOverTo(ScreenId::comdisp);
 }

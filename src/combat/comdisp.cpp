@@ -136,23 +136,14 @@ void comdisp::DropStaleInput()
 
 void comdisp::Leave()
 {
-    const CombatOutcome outcome = LeaveCombat(m_game.State);
-    Screens& screens = m_game.Screens;
-    screens.Close(Id());
-    switch (outcome) {
-    case CombatOutcome::Stalemate:
-        screens.Open(ScreenId::comdisp);
-        break;
-    case CombatOutcome::Defeat:
-        screens.Open(ScreenId::pded);
-        break;
-    case CombatOutcome::FinalVictory:
-        screens.Open(ScreenId::vict);
-        break;
-    case CombatOutcome::WonCombat:
-        screens.Open(ScreenId::comres);
-        break;
+    ScreenId next = ScreenId::comres;
+    switch (LeaveCombat(m_game.State)) {
+    case CombatOutcome::Stalemate: next = ScreenId::comdisp; break;
+    case CombatOutcome::Defeat: next = ScreenId::pded; break;
+    case CombatOutcome::FinalVictory: next = ScreenId::vict; break;
+    case CombatOutcome::WonCombat: next = ScreenId::comres; break;
     }
+    HandOverTo(next);
 }
 
 // The close box during a fight waits for the fight to end, so the fight

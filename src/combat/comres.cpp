@@ -64,6 +64,5 @@ void comres::ShowWonCombat()
 void comres::ReturnFromWonCombat()
 {
     m_game.Sound.Play(QString::fromLatin1(SoundCues::SmallButton), SoundMode::Async);
-    m_game.Screens.Close(Id());
-    m_game.Screens.Open(ScreenId::mainbrd1);
+    HandOverTo(ScreenId::mainbrd1);
 }

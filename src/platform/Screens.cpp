@@ -18,6 +18,12 @@ Screen::Screen(GameContext& game, ScreenId id, const FormDesign& design, std::sp
 {
 }
 
+void Screen::HandOverTo(ScreenId next)
+{
+    m_game.Screens.Close(m_id);
+    m_game.Screens.Open(next);
+}
+
 void Screen::closeEvent(QCloseEvent* event)
 {
     event->accept();

@@ -44,6 +44,9 @@ public:
     void ReleaseWindow() { destroy(); }
 
 protected:
+    // How a screen hands over: it closes, then the next screen opens.
+    void HandOverTo(ScreenId next);
+
     void closeEvent(QCloseEvent* event) override;
     GameContext& m_game;
 
@@ -61,6 +64,12 @@ public:
     Screens& operator=(const Screens&) = delete;
 
     void Register(ScreenId id, Factory factory);
+    // Screen class T, built from its design each time the screen opens.
+    template <typename T>
+    void Register(ScreenId id)
+    {
+        Register(id, [](GameContext& game) -> Screen* { return new T(game); });
+    }
 
     // Creates the screen from its design, runs its loading, then shows it
     // maximized in front. Returns nullptr once the program has ended.

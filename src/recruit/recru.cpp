@@ -145,19 +145,12 @@ void recru::HireOffer(int k)
     if (Recruit::HireOffer(m_game.State, k) != Recruit::HireResult::Hired)
         return;
     m_game.Sound.Play(QString::fromLatin1(SoundCues::SmallButton), SoundMode::Async);
-    ReturnToBoard();
+    HandOverTo(ScreenId::mainbrd1);
 }
 
 void recru::LeaveRecruiting()
 {
     m_game.Sound.Play(QString::fromLatin1(SoundCues::BigButton), SoundMode::Async);
     Recruit::MarkVisited(m_game.State);
-    ReturnToBoard();
-}
-
-void recru::ReturnToBoard()
-{
-    Screens& screens = m_game.Screens;
-    screens.Close(Id());
-    screens.Open(ScreenId::mainbrd1);
+    HandOverTo(ScreenId::mainbrd1);
 }

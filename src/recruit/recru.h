@@ -28,7 +28,6 @@ private:
     void FillOffer(int k);
     void ShowOffer(int k, const Recruit::FilledOffer& offer);
     void HireOffer(int k);
-    void ReturnToBoard();
 
     // The starting row handed from the loading to the next fill.
     int m_roll = 0;

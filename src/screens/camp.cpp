@@ -104,6 +104,5 @@ void camp::ExitGame()
 void camp::ReturnFromCamp()
 {
     m_game.Sound.Play(SoundCues::BigButton, SoundMode::Async);
-    m_game.Screens.Close(ScreenId::camp);
-    m_game.Screens.Open(ScreenId::mainbrd1);
+    HandOverTo(ScreenId::mainbrd1);
 }

@@ -1,7 +1,7 @@
-#include "combat/CombatScreens.h"
 #include "combat/pded.h"
 #include "combat/vict.h"
 #include "platform/Screens.h"
+#include "screens/GameScreens.h"
 #include "platform/Sound.h"
 #include "support/Placeholder.h"
 #include "state/GameState.h"
@@ -44,7 +44,7 @@ struct CombatFixture {
     {
         screens.SetContext(&game);
         screens.SetEnder([this] { ended = true; });
-        RegisterCombatScreens(screens);
+        RegisterGameScreens(screens);
         screens.Register(ScreenId::mainbrd1, [](GameContext& g) -> Screen* {
             return new PlaceholderScreen(g, ScreenId::mainbrd1, "The Kingdom of Vaskor: #1-20");
         });

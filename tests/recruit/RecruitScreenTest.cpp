@@ -1,7 +1,7 @@
-#include "recruit/RecruitScreens.h"
 #include "recruit/recru.h"
 
 #include "platform/Sound.h"
+#include "screens/GameScreens.h"
 #include "support/Placeholder.h"
 #include "state/GameState.h"
 #include "support/ScriptedDice.h"
@@ -26,7 +26,7 @@ struct Game {
     {
         screens.SetContext(&context);
         screens.SetEnder([this] { ended = true; });
-        RegisterRecruitScreens(screens);
+        RegisterGameScreens(screens);
         screens.Register(ScreenId::mainbrd1, [](GameContext& g) -> Screen* {
             return new PlaceholderScreen(g, ScreenId::mainbrd1, "The Kingdom of Vaskor: #1-20");
         });

@@ -10,9 +10,5 @@ constexpr ControlDesign Controls[] = {
 PlaceholderScreen::PlaceholderScreen(GameContext& game, ScreenId id, const char* caption)
     : Screen(game, id, FormDesign { .Caption = caption, .Width = 11520, .Height = 8625 }, Controls)
 {
-    connect(Label("Label1"), &FormLabel::clicked, this, [this] {
-        Screens& screens = m_game.Screens;
-        screens.Close(Id());
-        screens.Open(ScreenId::mainbrd1);
-    });
+    connect(Label("Label1"), &FormLabel::clicked, this, [this] { HandOverTo(ScreenId::mainbrd1); });
 }
