@@ -2,7 +2,6 @@
 
 #include "board/Income.h"
 #include "platform/Sound.h"
-#include "state/Artwork.h"
 #include "state/GameState.h"
 #include "state/SoundCues.h"
 
@@ -12,18 +11,6 @@ const PageDescription Page1 {
     .Buttons = { { "Label43", "# 21-40", 6000, 7920, "Image23", ScreenId::mainbrd2 },
                  { "Label44", "# 41-60", 8760, 7920, "Image24", ScreenId::mainbrd3 } },
     .HasStrip = true,
-};
-const PageDescription Page2 {
-    .Page = 2, .Id = ScreenId::mainbrd2, .Caption = "The Kingdom of Vaskor: #21-40", .Icon = Artwork::CastleIcon,
-    .Buttons = { { "Label43", "# 1-20", 3000, 7680, "Image23", ScreenId::mainbrd1 },
-                 { "Label44", "# 41-60", 6240, 7680, "Image24", ScreenId::mainbrd3 } },
-    .HasStrip = false,
-};
-const PageDescription Page3 {
-    .Page = 3, .Id = ScreenId::mainbrd3, .Caption = "The Kingdom of Vaskor: #41-60", .Icon = nullptr,
-    .Buttons = { { "Label43", "# 1-20", 3120, 7680, "Image23", ScreenId::mainbrd1 },
-                 { "Label44", "# 21-40", 6360, 7680, "Image24", ScreenId::mainbrd2 } },
-    .HasStrip = false,
 };
 }
 
@@ -67,22 +54,4 @@ void mainbrd1::OpenCamp()
 {
     m_game.Sound.Play(SoundCues::BigButton, SoundMode::Async);
     HandOverTo(ScreenId::camp);
-}
-
-mainbrd2::mainbrd2(GameContext& game) : BoardPage(game, Page2) { }
-
-void mainbrd2::ShowBoardSquares()
-{
-    ShowSquares21To27();
-    ShowSquares28To35();
-    ShowSquares36To40();
-}
-
-mainbrd3::mainbrd3(GameContext& game) : BoardPage(game, Page3) { }
-
-void mainbrd3::ShowBoardSquares()
-{
-    ShowSquares41To47();
-    ShowSquares48To55();
-    ShowSquares56To60();
 }

@@ -6,4 +6,6 @@ list(APPEND VARKOTH_CORE_SOURCES
 list(APPEND VARKOTH_UI_SOURCES
   src/board/BoardPage.cpp
   src/board/mainbrd1.cpp
+  src/board/mainbrd2.cpp
+  src/board/mainbrd3.cpp
 )

@@ -1,6 +1,8 @@
 #include "screens/GameScreens.h"
 
 #include "board/mainbrd1.h"
+#include "board/mainbrd2.h"
+#include "board/mainbrd3.h"
 #include "combat/cascom.h"
 #include "combat/combt.h"
 #include "combat/comdisp.h"

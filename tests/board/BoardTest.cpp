@@ -1,6 +1,8 @@
 #include "board/SquareDisplay.h"
 #include "board/SquareTurn.h"
 #include "board/mainbrd1.h"
+#include "board/mainbrd2.h"
+#include "board/mainbrd3.h"
 #include "screens/entnam.h"
 #include "state/TerrainCatalogue.h"
 #include "support/GameFixture.h"
