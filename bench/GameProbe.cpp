@@ -35,7 +35,7 @@ namespace {
 class UnblockingSound final : public Sound {
 public:
     explicit UnblockingSound(Sound& real) : m_real(real) { }
-    void Play(const QString& file, SoundMode) override { m_real.Play(file, SoundMode::Async); }
+    void PlayFile(const QString& file, SoundMode) override { m_real.Play(file, SoundMode::Async); }
 
 private:
     Sound& m_real;
@@ -176,7 +176,7 @@ int Fights(int count)
 {
     std::unique_ptr<Sound> mixer = CreateMixerSound();
     // A synchronous cue waits for the device, so the fights start on an open one.
-    mixer->Play(QString::fromLatin1(SoundCues::SmallButton), SoundMode::Sync);
+    mixer->Play(SoundCues::SmallButton, SoundMode::Sync);
     Bench::CountingSound counting(*mixer);
     Bench::LongestFightDice dice;
     Bench::BenchGame game(counting, dice);

@@ -79,7 +79,7 @@ void SetUpFullFight(GameState& state);
 class CountingSound final : public Sound {
 public:
     explicit CountingSound(Sound& next) : m_next(next) { }
-    void Play(const QString& file, SoundMode mode) override
+    void PlayFile(const QString& file, SoundMode mode) override
     {
         if (mode == SoundMode::Sync)
             m_sync.push_back(file);

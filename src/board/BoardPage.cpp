@@ -151,13 +151,13 @@ void BoardPage::ExploreSquare(int square)
     ShowBoardSquares();
     RepaintNow();
     if (const char* rarity = RaritySoundOf(state, square))
-        m_game.Sound.Play(QString::fromLatin1(rarity), SoundMode::Sync);
+        m_game.Sound.Play(rarity, SoundMode::Sync);
     RecordExploreEffect(state, square);
     const TurnOutcome outcome = DecideTurn(state, m_game.Dice, square);
     ScreenId next = ScreenId::mainbrd1;
     switch (outcome) {
     case TurnOutcome::FinalCombat:
-        m_game.Sound.Play(QString::fromLatin1(SoundCues::CastleFound), SoundMode::Sync);
+        m_game.Sound.Play(SoundCues::CastleFound, SoundMode::Sync);
         next = ScreenId::cascom;
         break;
     case TurnOutcome::Recruiting: next = ScreenId::recru; break;
@@ -169,6 +169,6 @@ void BoardPage::ExploreSquare(int square)
 
 void BoardPage::SwitchBoardPage(ScreenId target)
 {
-    m_game.Sound.Play(QString::fromLatin1(SoundCues::BigButton), SoundMode::Async);
+    m_game.Sound.Play(SoundCues::BigButton, SoundMode::Async);
     HandOverTo(target);
 }

@@ -19,7 +19,7 @@ combt::combt(GameContext& game)
 
 void combt::PresentEnemies()
 {
-    m_game.Sound.Play(QString::fromLatin1(SoundCues::Combat), SoundMode::Async);
+    m_game.Sound.Play(SoundCues::Combat, SoundMode::Async);
     ShowFieldedRows(*this, m_game.State, FieldEnemies(m_game.State, m_game.Dice));
 }
 

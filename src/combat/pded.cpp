@@ -31,12 +31,12 @@ pded::pded(GameContext& game)
 
 void pded::ShowDefeat()
 {
-    m_game.Sound.Play(QString::fromLatin1(SoundCues::Death), SoundMode::Async);
+    m_game.Sound.Play(SoundCues::Death, SoundMode::Async);
 }
 
 // Ends at once; the button sound is not waited for.
 void pded::EndAfterDefeat()
 {
-    m_game.Sound.Play(QString::fromLatin1(SoundCues::BigButton), SoundMode::Async);
+    m_game.Sound.Play(SoundCues::BigButton, SoundMode::Async);
     m_game.Screens.EndProgram();
 }

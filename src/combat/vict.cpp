@@ -31,12 +31,12 @@ vict::vict(GameContext& game)
 
 void vict::ShowFinalVictory()
 {
-    m_game.Sound.Play(QString::fromLatin1(SoundCues::WonGame), SoundMode::Async);
+    m_game.Sound.Play(SoundCues::WonGame, SoundMode::Async);
 }
 
 // Ends at once; the button sound is not waited for.
 void vict::EndAfterFinalVictory()
 {
-    m_game.Sound.Play(QString::fromLatin1(SoundCues::BigButton), SoundMode::Async);
+    m_game.Sound.Play(SoundCues::BigButton, SoundMode::Async);
     m_game.Screens.EndProgram();
 }

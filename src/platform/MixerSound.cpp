@@ -188,7 +188,7 @@ public:
         sdl.QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    void Play(const QString& file, SoundMode mode) override
+    void PlayFile(const QString& file, SoundMode mode) override
     {
         std::unique_lock lock(m_mutex);
         if (m_state == State::Waiting || m_state == State::Opening) {

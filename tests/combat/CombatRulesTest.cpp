@@ -38,7 +38,7 @@ public:
     {
         entries << QStringLiteral("%1 %2").arg(Side(side), caption);
     }
-    void Play(const QString& file, SoundMode mode) override
+    void PlayFile(const QString& file, SoundMode mode) override
     {
         entries << QStringLiteral("%1 %2").arg(mode == SoundMode::Sync ? "sync" : "async", file);
     }

@@ -24,7 +24,7 @@ class BusySound final : public Sound {
 public:
     std::function<void()> duringFirstSyncCue;
     RecordingSound recorded;
-    void Play(const QString& file, SoundMode mode) override
+    void PlayFile(const QString& file, SoundMode mode) override
     {
         recorded.Play(file, mode);
         if (mode == SoundMode::Sync && duringFirstSyncCue)
