@@ -6,7 +6,7 @@
 #include "combat/CombatRules.h"
 #include "combat/comdisp.h"
 #include "screens/GameScreens.h"
-#include "screens/Kingdom.h"
+#include "state/Kingdom.h"
 #include "state/CreatureTable.h"
 #include "state/SoundCues.h"
 #include "state/TerrainCatalogue.h"

@@ -1,8 +1,7 @@
 #include "board/mainbrd1.h"
 
-#include "board/Income.h"
+#include "board/BoardPage1Rules.h"
 #include "platform/Sound.h"
-#include "state/GameState.h"
 #include "state/SoundCues.h"
 
 namespace {
@@ -22,19 +21,11 @@ mainbrd1::mainbrd1(GameContext& game) : BoardPage(game, Page1)
 
 void mainbrd1::LoadBoardPage1()
 {
-    GameState& state = m_game.State;
-    for (int k = 1; k <= 3; ++k)
-        ClearCreatureEntry(state, k);
-    if (state.CampVisitedThisTurn != 1 && state.RecruitVisitedThisTurn != 1)
-        CollectTurnIncome(state, m_game.Dice);
+    const BoardPage1Strip strip = EnterBoardPage1(m_game.State, m_game.Dice);
     ShowBoardSquares();
-    state.ShadowMountainFlag = 0;
-    state.SeaOfBloodFlag = 0;
-    state.OldBattlefieldFlag = 0;
-    if (state.RecruitVisitedThisTurn == 1 || state.ArmySize == ArmySlotCount || state.Treasury < 10)
-        Label(QStringLiteral("Label41"))->setEnabled(false);
-    Label(QStringLiteral("Label45"))->setText(QStringLiteral("Gold Collected this turn: ") + QString::number(state.GoldThisTurn));
-    Label(QStringLiteral("Label46"))->setText(QStringLiteral("Gold in Treasury: ") + QString::number(state.Treasury));
+    Label(QStringLiteral("Label41"))->setEnabled(strip.RecruitEnabled);
+    Label(QStringLiteral("Label45"))->setText(strip.GoldCollected);
+    Label(QStringLiteral("Label46"))->setText(strip.Treasury);
 }
 
 void mainbrd1::ShowBoardSquares()

@@ -1,4 +1,5 @@
 list(APPEND VARKOTH_CORE_SOURCES
+  src/board/BoardPage1Rules.cpp
   src/board/Income.cpp
   src/board/SquareTurn.cpp
   src/board/SquareDisplay.cpp

@@ -254,6 +254,7 @@ void FightCombat(GameState& state, Dice& dice, Sound& sound, FightDisplay& displ
     enemy += enemyBonus.LadyLuck + enemyBonus.Special;
     state.EnemyTotal = ToTotal(enemy);
     display.ShowTotal(CombatSide::Enemy, TotalCaption(state.EnemyTotal));
+    state.CombatFought = 1;
 }
 
 CombatOutcome LeaveCombat(GameState& state)

@@ -123,7 +123,6 @@ void comdisp::Fight()
     button->setText(m_game.State.EnemyTotal == m_game.State.ArmyTotal ? QStringLiteral("Stalemate! Fight again!.")
                                                                        : QStringLiteral("Click to end combat."));
     RepaintNow();
-    m_game.State.CombatFought = 1;
 }
 
 // Clicks made while the synchronous sounds held the thread are delivered

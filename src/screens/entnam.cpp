@@ -1,7 +1,7 @@
 #include "screens/entnam.h"
 
 #include "platform/Sound.h"
-#include "screens/Kingdom.h"
+#include "state/Kingdom.h"
 #include "state/Artwork.h"
 #include "state/GameState.h"
 #include "state/SoundCues.h"

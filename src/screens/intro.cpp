@@ -1,7 +1,6 @@
 #include "screens/intro.h"
 
 #include "platform/Sound.h"
-#include "screens/Marker.h"
 #include "state/GameState.h"
 #include "state/SaveGame.h"
 #include "state/Artwork.h"
@@ -48,7 +47,7 @@ intro::intro(GameContext& game)
 void intro::InitTitleScreen()
 {
     m_game.Sound.Play(SoundCues::OpeningMusic, SoundMode::Async);
-    if (!SavedGameMarked(PlayerFiles::Marker()))
+    if (!SavedGameMarked())
         Label("Label1")->setEnabled(false);
 }
 

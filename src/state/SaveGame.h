@@ -39,6 +39,12 @@ SaveResult SaveGame(const GameState& state, const QString& file = PlayerFiles::S
 // is never changed. Only a plain file is read, never a link.
 LoadResult LoadGame(const QString& file = PlayerFiles::SavedGame());
 
+// The marker's first item, up to the first comma or line end, as a number:
+// whether it offers a saved game. A missing, unreadable or empty file, a
+// link, a pipe or anything else that is not a plain file, or a first item
+// that is no number, counts as no saved game.
+bool SavedGameMarked(const QString& file = PlayerFiles::Marker());
+
 // Replaces the marker with the number and a newline, atomically.
 bool WriteMarker(int value, const QString& file = PlayerFiles::Marker());
 

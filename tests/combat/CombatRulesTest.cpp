@@ -436,6 +436,7 @@ void CombatRulesTest::fightRollsOccupiedSlotsAndPresentRows()
     QCOMPARE(log.entries, expected);
     QCOMPARE(state.ArmyTotal, int16_t(23));
     QCOMPARE(state.EnemyTotal, int16_t(10));
+    QCOMPARE(state.CombatFought, int16_t(1));
     QCOMPARE(dice.Remaining(), size_t(0));
     // Each row re-seeds before its sounds; the roll itself takes none.
     const std::vector<std::pair<int, int>>& ranges = dice.Ranges();

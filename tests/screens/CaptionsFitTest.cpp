@@ -7,7 +7,7 @@
 #include "combat/EnemyRows.h"
 #include "combat/EnemyTiers.h"
 #include "platform/Dice.h"
-#include "screens/Kingdom.h"
+#include "state/Kingdom.h"
 #include "screens/camp.h"
 #include "state/CreatureTable.h"
 #include "state/SaveGame.h"

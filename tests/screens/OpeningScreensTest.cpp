@@ -2,7 +2,6 @@
 #include "screens/camp.h"
 #include "screens/entnam.h"
 #include "screens/intro.h"
-#include "screens/Marker.h"
 #include "state/SaveGame.h"
 #include "support/GameFixture.h"
 #include "support/TemporaryPlayerFolder.h"
