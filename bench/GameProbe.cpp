@@ -14,6 +14,7 @@
 #include "board/BoardPage.h"
 #include "platform/Dice.h"
 #include "platform/Form.h"
+#include "platform/GameStart.h"
 #include "platform/Screens.h"
 #include "platform/Sound.h"
 #include "screens/GameScreens.h"
@@ -206,14 +207,8 @@ int main(int argc, char** argv)
     g_playWholeGame = std::strcmp(mode, "game") == 0;
     qInstallMessageHandler(QuietHandler);
 
-    // The same steps as the game's main().
-    FormLook::PrepareWindowSystem();
-    QApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("Varkoth"));
-    app.setQuitOnLastWindowClosed(false);
-    if (!Bench::EnterGameFolder())
-        qWarning("Game folder not found; using the current folder.");
-    FormLook::InstallFonts();
+    // The same start as the game's main().
+    const std::unique_ptr<QApplication> app = StartGameApplication(argc, argv);
 
     if (std::strcmp(mode, "turns") == 0)
         return Turns(count);
@@ -236,5 +231,5 @@ int main(int argc, char** argv)
     RegisterGameScreens(screens);
     Bench::OnFirstWindowPaint(TitlePainted);
     screens.Open(ScreenId::intro);
-    return app.exec();
+    return app->exec();
 }

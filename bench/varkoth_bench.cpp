@@ -16,6 +16,7 @@
 #include "XServer.h"
 
 #include "platform/Form.h"
+#include "platform/GameStart.h"
 #include "platform/Sound.h"
 
 #include <benchmark/benchmark.h>
@@ -211,7 +212,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Varkoth"));
     app.setQuitOnLastWindowClosed(false);
-    if (!Bench::EnterGameFolder()) {
+    if (!EnterGameFolder()) {
         std::fprintf(stderr, "the game folder beside %s is missing: build the bench preset first\n", qPrintable(app.applicationDirPath()));
         return 1;
     }
