@@ -10,6 +10,7 @@
 //                                mixer, on whatever SDL_AUDIODRIVER says.
 #include "BenchSupport.h"
 #include "Scenarios.h"
+#include "support/SeededDice.h"
 
 #include "board/BoardPage.h"
 #include "platform/Dice.h"
@@ -157,7 +158,7 @@ int Turns(int count)
 {
     ClockDice dice;
     RecordingSound sound;
-    Bench::BenchGame game(sound, dice);
+    GameWiring game(dice, sound);
     Bench::HandOver handOver(game);
     std::printf("turn_ms=");
     for (int i = 0; i < count; ++i) {
@@ -180,8 +181,8 @@ int Fights(int count)
     mixer->Play(SoundCues::SmallButton, SoundMode::Sync);
     Bench::CountingSound counting(*mixer);
     Bench::LongestFightDice dice;
-    Bench::BenchGame game(counting, dice);
-    Bench::SetUpFullFight(game.state);
+    GameWiring game(dice, counting);
+    Bench::SetUpFullFight(game.State);
     std::printf("fight_ms=");
     double seconds = 0;
     int sounds = 0;
@@ -215,21 +216,16 @@ int main(int argc, char** argv)
     if (std::strcmp(mode, "fight") == 0)
         return Fights(count);
 
-    GameState state;
     ClockDice clock;
-    Bench::SeededDice seeded { uint32_t(count) };
+    SeededDice seeded { uint32_t(count) };
     Dice& dice = g_playWholeGame ? static_cast<Dice&>(seeded) : clock;
     std::unique_ptr<Sound> mixer = CreateMixerSound();
     UnblockingSound unblocking(*mixer);
     Sound& sound = g_playWholeGame ? static_cast<Sound&>(unblocking) : *mixer;
-    Screens screens;
-    GameContext game { state, dice, sound, screens };
-    g_game = &game;
-    screens.SetContext(&game);
     // The whole game ends here, not in the event loop.
-    screens.SetEnder([] { });
-    RegisterGameScreens(screens);
+    GameWiring game(dice, sound);
+    g_game = &game.Context;
     Bench::OnFirstWindowPaint(TitlePainted);
-    screens.Open(ScreenId::intro);
+    game.Screens.Open(ScreenId::intro);
     return app->exec();
 }

@@ -10,7 +10,7 @@ target_include_directories(varkoth_bench_support PUBLIC bench)
 
 # The moments timed, on the real screens.
 add_library(varkoth_bench_scenarios STATIC bench/Scenarios.cpp bench/Scenarios.h)
-target_link_libraries(varkoth_bench_scenarios PUBLIC varkoth_ui varkoth_bench_support)
+target_link_libraries(varkoth_bench_scenarios PUBLIC varkoth_test_support varkoth_bench_support)
 
 # The baseline: a bare Qt Widgets window, built like the game.
 add_executable(varkoth_bare_window bench/BareWindow.cpp)

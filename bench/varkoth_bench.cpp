@@ -63,7 +63,7 @@ void SquareTurnHandOver(benchmark::State& run)
 {
     ClockDice dice;
     RecordingSound sound;
-    Bench::BenchGame game(sound, dice);
+    GameWiring game(dice, sound);
     Bench::HandOver handOver(game);
     for (auto _ : run) {
         const double ms = handOver.Turn();
@@ -84,8 +84,8 @@ void LongestFightDisplay(benchmark::State& run)
     RecordingSound recording;
     Bench::CountingSound sound(recording);
     Bench::LongestFightDice dice;
-    Bench::BenchGame game(sound, dice);
-    Bench::SetUpFullFight(game.state);
+    GameWiring game(dice, sound);
+    Bench::SetUpFullFight(game.State);
     for (auto _ : run) {
         sound.Clear();
         const double ms = Bench::FightOnce(game);

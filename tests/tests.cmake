@@ -1,12 +1,3 @@
-# What tests share: the headers in tests/support for every test, and the
-# stand-in screen for those that drive screens.
-add_library(varkoth_test_core INTERFACE)
-target_link_libraries(varkoth_test_core INTERFACE varkoth_core Qt6::Test)
-target_include_directories(varkoth_test_core INTERFACE ${CMAKE_SOURCE_DIR}/tests)
-
-add_library(varkoth_test_support STATIC tests/support/Placeholder.cpp tests/support/Placeholder.h)
-target_link_libraries(varkoth_test_support PUBLIC varkoth_ui varkoth_test_core)
-
 # No test may reach a real player's saved game: the per-user data folder
 # points where nothing can be made, and a test that saves gives itself a
 # temporary one (tests/support/TemporaryPlayerFolder.h).
@@ -16,7 +7,7 @@ set(VARKOTH_TEST_DATA_HOME "XDG_DATA_HOME=/dev/null/varkoth-tests")
 # pictures and sounds are at hand.
 function(varkoth_test_program name library)
   add_executable(${name} ${ARGN})
-  target_link_libraries(${name} PRIVATE ${library})
+  target_link_libraries(${name} PRIVATE ${library} Qt6::Test)
   add_dependencies(${name} varkoth_data)
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${VARKOTH_DATA_DIR})
   set_tests_properties(${name} PROPERTIES

@@ -3,23 +3,13 @@
 #include "platform/Sound.h"
 #include "state/SoundCues.h"
 #include "support/ScriptedDice.h"
+#include "support/StuckDice.h"
 
 #include <QSet>
 #include <QTest>
 
 
 namespace {
-
-// Dice stuck on one value, as a clock that never moves could leave them.
-class StuckDice final : public Dice {
-public:
-    explicit StuckDice(int value) : m_value(value) { }
-    void Reseed() override { }
-    int Draw(int lo, int hi) override { return std::clamp(m_value, lo, hi); }
-
-private:
-    int m_value;
-};
 
 // One log for what the screen shows and what it plays, to check their order.
 class FightLog final : public FightDisplay, public Sound {

@@ -6,9 +6,7 @@
 
 #include "platform/Dice.h"
 #include "platform/Form.h"
-#include "platform/Screens.h"
 #include "platform/Sound.h"
-#include "screens/GameScreens.h"
 #include "state/Kingdom.h"
 #include "state/Artwork.h"
 #include "state/CreatureTable.h"
@@ -18,7 +16,6 @@
 #include "state/TerrainCatalogue.h"
 #include "support/FileSizeLimit.h"
 #include "support/GameFixture.h"
-#include "support/ScriptedDice.h"
 #include "support/TemporaryPlayerFolder.h"
 
 #include <QDir>
@@ -285,49 +282,32 @@ private:
     QStringList m_locked;
 };
 
-// One run of the game in the current folder.
-struct Session {
-    GameState state;
-    ClockDice clock;
-    ScriptedDice dice;
-    std::unique_ptr<Sound> sound;
-    Screens screens;
-    GameContext context { state, dice, *sound, screens };
-    bool ended = false;
+// The sound of a session: the real mixer, or silence.
+class SessionSound final : public Sound {
+public:
+    void Use(std::unique_ptr<Sound> player) { m_player = std::move(player); }
 
+protected:
+    void PlayFile(const QString& file, SoundMode mode) override
+    {
+        if (m_player)
+            m_player->Play(file, mode);
+    }
+
+private:
+    std::unique_ptr<Sound> m_player;
+};
+
+// One run of the game in the current folder: scripted dice where a test
+// needs them, the clock's after the script.
+struct Session : GameFixtureOf<ScriptedDice, SessionSound> {
     explicit Session(bool realSound)
-        : sound(realSound ? CreateMixerSound() : std::make_unique<SilentSound>())
     {
-        dice.SetFallback(&clock);
-        screens.SetContext(&context);
-        screens.SetEnder([this] { ended = true; });
-        screens.SetShowWindows(false);
-        RegisterGameScreens(screens);
+        Sound.Use(realSound ? CreateMixerSound() : std::make_unique<SilentSound>());
+        Dice.SetFallback(&Clock);
+        HideWindows();
     }
-    ~Session()
-    {
-        screens.EndProgram();
-        Settle();
-    }
-
-    static void Settle()
-    {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    Screen* Find(ScreenId id) const { return screens.Find(id); }
-    void Click(QWidget* widget)
-    {
-        QVERIFY(widget);
-        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-        Settle();
-    }
-    void Click(ScreenId id, const char* label)
-    {
-        Screen* screen = Find(id);
-        QVERIFY2(screen, ScreenName(id));
-        Click(screen->Control(QString::fromLatin1(label)));
-    }
+    ClockDice Clock;
 };
 
 // A broken picture leaves its box empty, an intact one is shown. A truncated
@@ -355,11 +335,11 @@ void Explore(Session& s, const GameFolder& folder, Damage damage, ScreenId page,
     Screen* board = s.Find(page);
     QVERIFY2(board, ScreenName(page));
     s.Click(board->Image(QStringLiteral("Image%1").arg(position)));
-    QCOMPARE(s.state.SquareOwned[square], int16_t(1));
+    QCOMPARE(s.State.SquareOwned[square], int16_t(1));
     if (page != ScreenId::mainbrd1 || !s.Find(ScreenId::mainbrd1))
         return;
     Screen* again = s.Find(ScreenId::mainbrd1);
-    const TerrainRow* row = TerrainCatalogue::Find(s.state.SquareTerrain[square]);
+    const TerrainRow* row = TerrainCatalogue::Find(s.State.SquareTerrain[square]);
     QVERIFY(row);
     QVERIFY(!again->Image(QStringLiteral("Image%1").arg(position))->isEnabled());
     QCOMPARE(again->Label(QStringLiteral("Label%1").arg(2 * position - 1))->text(), QString::fromLatin1(row->ShownName));
@@ -379,7 +359,7 @@ void FightOnce(Session& s, const GameFolder& folder, Damage damage)
     if (Screen* lost = s.Find(ScreenId::pded)) {
         ExpectPicture(folder, damage, lost, "Image1", Artwork::DefeatPicture);
         s.Click(ScreenId::pded, "Label3");
-        QVERIFY(s.ended);
+        QVERIFY(s.Ended);
         return;
     }
     Screen* won = s.Find(ScreenId::comres);
@@ -393,7 +373,7 @@ void FightOnce(Session& s, const GameFolder& folder, Damage damage)
 // page buttons; with `combat`, square turns until a fight and the fight.
 void PlayShortGame(Session& s, const GameFolder& folder, Damage damage, bool combat, bool loadOffered = false)
 {
-    Screen* title = s.screens.Open(ScreenId::intro);
+    Screen* title = s.Screens.Open(ScreenId::intro);
     QVERIFY(title);
     QCOMPARE(title->Label(QStringLiteral("Label1"))->isEnabled(), loadOffered);
     ExpectPicture(folder, damage, title, "Image1", Artwork::TitlePicture);
@@ -402,7 +382,7 @@ void PlayShortGame(Session& s, const GameFolder& folder, Damage damage, bool com
     ExpectPicture(folder, damage, title, "Image5", Artwork::TitlePlate);
 
     // Rare squares 1-5, uncommon 6-19, common 20-59, the castle on 60.
-    GameFixture::ScriptKingdom(s.dice, 60);
+    GameFixture::ScriptKingdom(s.Dice, 60);
     s.Click(ScreenId::intro, "Label6");
     Screen* names = s.Find(ScreenId::entnam);
     QVERIFY(names);
@@ -412,7 +392,7 @@ void PlayShortGame(Session& s, const GameFolder& folder, Damage damage, bool com
     Screen* board = s.Find(ScreenId::mainbrd1);
     QVERIFY(board);
     QVERIFY(!s.Find(ScreenId::entnam));
-    QCOMPARE(s.state.LordName, QStringLiteral("Ælfrēd \U0001F409"));
+    QCOMPARE(s.State.LordName, QStringLiteral("Ælfrēd \U0001F409"));
     QCOMPARE(board->Label(QStringLiteral("Label46"))->text(), QStringLiteral("Gold in Treasury: 100"));
     ExpectPicture(folder, damage, board, "Image21", Artwork::BoardPlate);
 
@@ -440,14 +420,14 @@ void PlayShortGame(Session& s, const GameFolder& folder, Damage damage, bool com
     for (int k = 1; k <= OfferCount; ++k) {
         FormImage* offer = recruiting->Image(QStringLiteral("Image%1").arg(k + 1));
         for (const CreatureRow& row : CreatureTable::Rows())
-            if (s.state.CreatureName[k] == QLatin1String(row.Name))
+            if (s.State.CreatureName[k] == QLatin1String(row.Name))
                 ExpectPicture(folder, damage, offer, QString::fromLatin1(row.PictureFile));
         if (!hire && offer->isEnabled())
             hire = offer;
     }
     QVERIFY2(hire, "100 gold hires at least one offer");
     s.Click(hire);
-    QCOMPARE(s.state.ArmySize, int16_t(1));
+    QCOMPARE(s.State.ArmySize, int16_t(1));
     QVERIFY(s.Find(ScreenId::mainbrd1));
 
     s.Click(ScreenId::mainbrd1, "Label43");
@@ -487,15 +467,15 @@ void ExpectMessage(Screen* screen, const char* label, const char* opening)
 // why it could not be written and the game goes on.
 void SaveFromTheCamp(Session& s)
 {
-    s.screens.Open(ScreenId::intro);
+    s.Screens.Open(ScreenId::intro);
     s.Click(ScreenId::intro, "Label6");
     s.Click(ScreenId::entnam, "Command1");
     s.Click(ScreenId::mainbrd1, "Label42");
     s.Click(ScreenId::camp, "Label13");
-    if (s.ended) {
+    if (s.Ended) {
         const LoadResult loaded = LoadGame();
         QVERIFY2(loaded.State.has_value(), qPrintable(loaded.Error));
-        QVERIFY(*loaded.State == s.state);
+        QVERIFY(*loaded.State == s.State);
         QVERIFY(SavedGameMarked(PlayerFiles::Marker()));
         return;
     }
@@ -573,7 +553,7 @@ void BadFilesTest::everyFileBrokenAtOnce()
     SaveFromTheCamp(s);
     // A folder, a link or a pipe where the save or its marker belongs is not
     // written over.
-    QCOMPARE(s.ended, !BlocksSaving(damage));
+    QCOMPARE(s.Ended, !BlocksSaving(damage));
 }
 
 void BadFilesTest::everyTablePictureLeavesItsBoxEmpty()
@@ -593,36 +573,36 @@ void BadFilesTest::everyTablePictureLeavesItsBoxEmpty()
         if (keys.size() < SquareCount && row.Class != TerrainClass::Castle)
             keys << QString::fromLatin1(row.Key);
     for (int square = 1; square <= SquareCount; ++square) {
-        s.state.SquareTerrain[square] = keys[square - 1];
-        s.state.SquareOwned[square] = 1;
+        s.State.SquareTerrain[square] = keys[square - 1];
+        s.State.SquareOwned[square] = 1;
     }
     for (ScreenId id : { ScreenId::mainbrd1, ScreenId::mainbrd2, ScreenId::mainbrd3 }) {
-        Screen* page = s.screens.Open(id);
+        Screen* page = s.Screens.Open(id);
         QVERIFY(page);
         const int first = id == ScreenId::mainbrd1 ? 1 : id == ScreenId::mainbrd2 ? 21 : 41;
         for (int p = 1; p <= 20; ++p) {
-            const TerrainRow* row = TerrainCatalogue::Find(s.state.SquareTerrain[first + p - 1]);
+            const TerrainRow* row = TerrainCatalogue::Find(s.State.SquareTerrain[first + p - 1]);
             FormImage* box = page->Image(QStringLiteral("Image%1").arg(p));
             QVERIFY(!box->isEnabled());
             QCOMPARE(page->Label(QStringLiteral("Label%1").arg(2 * p - 1))->text(), QString::fromLatin1(row->ShownName));
             ExpectPicture(folder, damage, box, QString::fromLatin1(row->PictureFile));
         }
-        s.screens.Close(id);
-        Session::Settle();
+        s.Screens.Close(id);
+        GameWiring::Settle();
     }
 
     // The offers come from the clock; open the recruiting screen until every
     // creature picture has been offered.
     const QStringList pictures = CreatureTable::PictureFiles();
     QSet<QString> offered;
-    s.state = GameState {};
+    s.State = GameState {};
     for (int visit = 0; visit < 5000 && offered.size() < pictures.size(); ++visit) {
-        s.state.Treasury = 1000000;
-        Screen* recruiting = s.screens.Open(ScreenId::recru);
+        s.State.Treasury = 1000000;
+        Screen* recruiting = s.Screens.Open(ScreenId::recru);
         QVERIFY(recruiting);
         for (int k = 1; k <= OfferCount; ++k) {
             for (const CreatureRow& row : CreatureTable::Rows()) {
-                if (s.state.CreatureName[k] != QLatin1String(row.Name))
+                if (s.State.CreatureName[k] != QLatin1String(row.Name))
                     continue;
                 offered.insert(QString::fromLatin1(row.PictureFile));
                 ExpectPicture(folder, damage, recruiting->Image(QStringLiteral("Image%1").arg(k + 1)),
@@ -630,8 +610,8 @@ void BadFilesTest::everyTablePictureLeavesItsBoxEmpty()
                 QVERIFY(recruiting->Image(QStringLiteral("Image%1").arg(k + 1))->isEnabled());
             }
         }
-        s.screens.Close(ScreenId::recru);
-        Session::Settle();
+        s.Screens.Close(ScreenId::recru);
+        GameWiring::Settle();
     }
     QCOMPARE(offered.size(), pictures.size());
 }
@@ -685,26 +665,26 @@ void BadFilesTest::brokenSavedGameIsRefusedWithAMessage()
     OneBased<QString, SquareCount> kingdom;
     {
         Session s(false);
-        Screen* title = s.screens.Open(ScreenId::intro);
+        Screen* title = s.Screens.Open(ScreenId::intro);
         QVERIFY(title->Label(QStringLiteral("Label1"))->isEnabled());
         s.Click(ScreenId::intro, "Label1");
         QVERIFY(!s.Find(ScreenId::mainbrd1));
-        QVERIFY(s.state == GameState {});
+        QVERIFY(s.State == GameState {});
         ExpectMessage(title, "Label7", "The saved game could not be loaded");
         QCOMPARE(title->windowTitle(), QStringLiteral("Varkoth"));
 
         // A new game still starts, and its save replaces the broken one if
         // the folder lets it.
         s.Click(ScreenId::intro, "Label6");
-        GameFixture::ScriptKingdom(s.dice, 60);
+        GameFixture::ScriptKingdom(s.Dice, 60);
         s.Click(ScreenId::entnam, "Command1");
         s.Click(ScreenId::mainbrd1, "Image1");
         s.Click(ScreenId::mainbrd1, "Label42");
         s.Click(ScreenId::camp, "Label13");
-        lord = s.state.LordName;
-        kingdom = s.state.SquareTerrain;
+        lord = s.State.LordName;
+        kingdom = s.State.SquareTerrain;
         if (BlocksSaving(damage)) {
-            QVERIFY(!s.ended);
+            QVERIFY(!s.Ended);
             ExpectMessage(s.Find(ScreenId::camp), "Label16", "The game could not be saved");
             s.Click(ScreenId::camp, "Label15");
             QVERIFY(s.Find(ScreenId::mainbrd1));
@@ -716,16 +696,16 @@ void BadFilesTest::brokenSavedGameIsRefusedWithAMessage()
             }
             return;
         }
-        QVERIFY(s.ended);
+        QVERIFY(s.Ended);
     }
     Session s(false);
-    Screen* title = s.screens.Open(ScreenId::intro);
+    Screen* title = s.Screens.Open(ScreenId::intro);
     QVERIFY(title->Label(QStringLiteral("Label1"))->isEnabled());
     s.Click(ScreenId::intro, "Label1");
     QVERIFY(s.Find(ScreenId::mainbrd1));
-    QCOMPARE(s.state.LordName, lord);
-    QVERIFY(s.state.SquareTerrain == kingdom);
-    QCOMPARE(s.state.SquareOwned[1], int16_t(1));
+    QCOMPARE(s.State.LordName, lord);
+    QVERIFY(s.State.SquareTerrain == kingdom);
+    QCOMPARE(s.State.SquareOwned[1], int16_t(1));
 }
 
 // The disk fills while the camp saves: the old saved game and its marker
@@ -739,9 +719,9 @@ void BadFilesTest::aFullDiskKeepsTheSavedGameAndTheGame()
     const QStringList filesBefore = QDir(TemporaryPlayerFolder::Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 
     Session s(false);
-    s.screens.Open(ScreenId::intro);
+    s.Screens.Open(ScreenId::intro);
     s.Click(ScreenId::intro, "Label6");
-    GameFixture::ScriptKingdom(s.dice, 60);
+    GameFixture::ScriptKingdom(s.Dice, 60);
     s.Click(ScreenId::entnam, "Command1");
     s.Click(ScreenId::mainbrd1, "Image1");
     s.Click(ScreenId::mainbrd1, "Label42");
@@ -749,7 +729,7 @@ void BadFilesTest::aFullDiskKeepsTheSavedGameAndTheGame()
         const FileSizeLimit full(1);
         s.Click(ScreenId::camp, "Label13");
     }
-    QVERIFY(!s.ended);
+    QVERIFY(!s.Ended);
     QVERIFY(s.Find(ScreenId::camp));
     ExpectMessage(s.Find(ScreenId::camp), "Label16", "The game could not be saved");
     QCOMPARE(TemporaryPlayerFolder::Read(QString::fromLatin1(SavedGameFile)), savedBefore);
@@ -761,10 +741,10 @@ void BadFilesTest::aFullDiskKeepsTheSavedGameAndTheGame()
     s.Click(ScreenId::mainbrd1, "Image2");
     s.Click(ScreenId::mainbrd1, "Label42");
     s.Click(ScreenId::camp, "Label13");
-    QVERIFY(s.ended);
+    QVERIFY(s.Ended);
     const LoadResult loaded = LoadGame();
     QVERIFY2(loaded.State, qPrintable(loaded.Error));
-    QVERIFY(*loaded.State == s.state);
+    QVERIFY(*loaded.State == s.State);
     QCOMPARE(loaded.State->SquareOwned[2], int16_t(1));
 }
 
@@ -777,11 +757,11 @@ void BadFilesTest::endingScreensWithoutTheirPictures()
     folder.BreakAll(DesignPictureFiles() + SoundFiles(), damage);
     for (auto [id, file] : { std::pair { ScreenId::vict, Artwork::VictoryPicture }, std::pair { ScreenId::pded, Artwork::DefeatPicture } }) {
         Session s(true);
-        Screen* screen = s.screens.Open(id);
+        Screen* screen = s.Screens.Open(id);
         ExpectPicture(folder, damage, screen, "Image1", file);
         ExpectPicture(folder, damage, screen, "Image3", Artwork::ButtonPlate);
         s.Click(id, "Label3");
-        QVERIFY(s.ended);
+        QVERIFY(s.Ended);
     }
 }
 

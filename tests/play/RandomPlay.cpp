@@ -99,13 +99,6 @@ double WeightOf(ScreenId id, const QString& control)
     return 1.0;
 }
 
-void Settle()
-{
-    // Timers posted by a close box run here, then the closed screens go.
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 void Click(QWidget* widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
@@ -113,53 +106,37 @@ void Click(QWidget* widget)
 
 }
 
-struct RandomPlay::Game {
-    GameState state;
-    ClockDice dice;
-    SilentSound sound;
-    Screens screens;
-    GameContext context { state, dice, sound, screens };
-    bool ended = false;
-    bool reachedVictory = false;
-    bool reachedDefeat = false;
-    bool reachedCastle = false;
-    bool loaded = false;
-    GameState previous;
-    std::deque<QString> trail;
+// The game under play: the clock's dice and no sound, as the soak needs.
+struct RandomPlay::Game : GameFixtureOf<ClockDice, SilentSound> {
+    bool ReachedVictory = false;
+    bool ReachedDefeat = false;
+    bool ReachedCastle = false;
+    bool Loaded = false;
+    GameState Previous;
+    std::deque<QString> Trail;
 
-    Game()
-    {
-        screens.SetContext(&context);
-        screens.SetEnder([this] { ended = true; });
-        // Hidden screens take the synthetic clicks just as shown ones do.
-        screens.SetShowWindows(false);
-        RegisterGameScreens(screens);
-    }
-    ~Game()
-    {
-        if (!ended)
-            screens.EndProgram();
-        Settle();
-    }
+    // Hidden screens take the synthetic clicks just as shown ones do.
+    Game() { HideWindows(); }
 
     std::vector<Screen*> OpenGameScreens() const
     {
         std::vector<Screen*> open;
         for (int i = 1; i < ScreenCount; ++i)
-            if (Screen* s = screens.Find(ScreenId(i)))
+            if (Screen* s = Screens.Find(ScreenId(i)))
                 open.push_back(s);
         return open;
     }
-    Screen* Front() const
+    // The game screen in front, or the title when it is alone.
+    Screen* FrontOrTitle() const
     {
-        const std::vector<Screen*> open = OpenGameScreens();
-        return open.empty() ? screens.Find(ScreenId::intro) : open.back();
+        Screen* front = Front();
+        return front ? front : Screens.Find(ScreenId::intro);
     }
     void Remember(const QString& what)
     {
-        trail.push_back(what);
-        if (trail.size() > TrailLength)
-            trail.pop_front();
+        Trail.push_back(what);
+        if (Trail.size() > TrailLength)
+            Trail.pop_front();
     }
 };
 
@@ -191,15 +168,15 @@ void RandomPlay::PlayGame()
         if (m_tally.messages.size() >= MaxMessages || m_kinds.contains(kind))
             return;
         m_kinds.insert(kind);
-        QStringList trail(g.trail.begin(), g.trail.end());
+        QStringList trail(g.Trail.begin(), g.Trail.end());
         m_tally.messages << QStringLiteral("game %1, step %2, after %3: %4\n    last steps: %5")
                                 .arg(gameNumber).arg(step).arg(lastAction, what, trail.join(QStringLiteral(" | ")));
     };
 
     // The rules of the record, checked after every handler.
     auto check = [&](bool fromTitle) {
-        const GameState& s = g.state;
-        const GameState& before = g.previous;
+        const GameState& s = g.State;
+        const GameState& before = g.Previous;
         if (s.ArmySize < 0 || s.ArmySize > ArmySlotCount)
             violate(QStringLiteral("ArmySize %1 outside 0-10").arg(s.ArmySize));
         if (s.ArmySize != CountOccupiedSlots(s))
@@ -278,28 +255,28 @@ void RandomPlay::PlayGame()
                 if (s.SquareOwned[first + p] == 1 && page->Image(QStringLiteral("Image%1").arg(p))->isEnabled())
                     violate(QStringLiteral("owned square %1 still takes clicks on %2").arg(first + p).arg(QLatin1String(ScreenName(page->Id()))));
         }
-        if (g.screens.Find(ScreenId::vict))
-            g.reachedVictory = true;
-        if (g.screens.Find(ScreenId::pded))
-            g.reachedDefeat = true;
-        if (g.screens.Find(ScreenId::cascom))
-            g.reachedCastle = true;
-        g.previous = s;
+        if (g.Screens.Find(ScreenId::vict))
+            g.ReachedVictory = true;
+        if (g.Screens.Find(ScreenId::pded))
+            g.ReachedDefeat = true;
+        if (g.Screens.Find(ScreenId::cascom))
+            g.ReachedCastle = true;
+        g.Previous = s;
     };
 
-    g.screens.Open(ScreenId::intro);
-    Settle();
+    g.Screens.Open(ScreenId::intro);
+    GameWiring::Settle();
     check(true);
 
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     ActionKind lastKind = ActionKind::Click;
     ScreenId lastScreen = ScreenId::intro;
-    for (; step < m_stepLimit && !g.ended; ++step) {
-        Screen* front = g.Front();
+    for (; step < m_stepLimit && !g.Ended; ++step) {
+        Screen* front = g.FrontOrTitle();
         if (!front) {
             // Every window is gone but the end has not run yet.
-            Settle();
-            if (!g.ended)
+            GameWiring::Settle();
+            if (!g.Ended)
                 violate(QStringLiteral("no window left and the program did not end"));
             break;
         }
@@ -327,13 +304,13 @@ void RandomPlay::PlayGame()
         const bool gameScreenOpen = id != ScreenId::intro;
         if (actions.empty() || roll < CloseBoxChance) {
             action = { ActionKind::CloseFront, front };
-        } else if (gameScreenOpen && g.screens.Find(ScreenId::intro) && roll < CloseBoxChance + TitleCloseChance) {
-            action = { ActionKind::CloseTitle, g.screens.Find(ScreenId::intro) };
+        } else if (gameScreenOpen && g.Screens.Find(ScreenId::intro) && roll < CloseBoxChance + TitleCloseChance) {
+            action = { ActionKind::CloseTitle, g.Screens.Find(ScreenId::intro) };
         } else if (IsBoardPage(id) && roll < CloseBoxChance + TitleCloseChance + OwnedProbeChance) {
             const int first = 20 * (PageOf(id) - 1);
             std::vector<int> owned;
             for (int p = 1; p <= 20; ++p)
-                if (g.state.SquareOwned[first + p] == 1)
+                if (g.State.SquareOwned[first + p] == 1)
                     owned.push_back(p);
             if (!owned.empty()) {
                 const int p = owned[std::uniform_int_distribution<size_t>(0, owned.size() - 1)(m_choice)];
@@ -371,8 +348,8 @@ void RandomPlay::PlayGame()
 
         std::vector<Screen*> openBefore;
         for (int i = 0; i < ScreenCount; ++i)
-            openBefore.push_back(g.screens.Find(ScreenId(i)));
-        const GameState before = g.state;
+            openBefore.push_back(g.Screens.Find(ScreenId(i)));
+        const GameState before = g.State;
 
         switch (action.kind) {
         case ActionKind::Click:
@@ -394,32 +371,32 @@ void RandomPlay::PlayGame()
             action.control->close();
             break;
         }
-        Settle();
+        GameWiring::Settle();
         ++m_tally.steps;
 
         if (action.kind == ActionKind::ProbeOwned) {
             ++m_tally.ownedSquareProbes;
-            bool same = g.state == before && !g.ended;
+            bool same = g.State == before && !g.Ended;
             for (int i = 0; i < ScreenCount; ++i)
-                same = same && g.screens.Find(ScreenId(i)) == openBefore[size_t(i)];
+                same = same && g.Screens.Find(ScreenId(i)) == openBefore[size_t(i)];
             if (!same)
                 violate(QStringLiteral("a click on an owned square ran a turn"));
         }
         // A close box closes its screen alone and leaves the record as it was.
-        if ((action.kind == ActionKind::CloseFront || action.kind == ActionKind::CloseTitle) && !(g.state == before))
+        if ((action.kind == ActionKind::CloseFront || action.kind == ActionKind::CloseTitle) && !(g.State == before))
             violate(QStringLiteral("a close box changed the game record"));
-        if (id == ScreenId::intro && action.kind == ActionKind::Click && g.screens.Find(ScreenId::mainbrd1))
-            g.loaded = true;
+        if (id == ScreenId::intro && action.kind == ActionKind::Click && g.Screens.Find(ScreenId::mainbrd1))
+            g.Loaded = true;
         check(id == ScreenId::intro);
     }
 
-    if (g.reachedVictory) {
+    if (g.ReachedVictory) {
         ++m_tally.won;
-    } else if (g.reachedDefeat) {
+    } else if (g.ReachedDefeat) {
         ++m_tally.lost;
     } else {
         ++m_tally.abandoned;
-        if (!g.ended)
+        if (!g.Ended)
             ++m_tally.stepLimit;
         else if (lastKind == ActionKind::CloseFront || lastKind == ActionKind::CloseTitle)
             ++m_tally.closed;
@@ -428,8 +405,8 @@ void RandomPlay::PlayGame()
         else
             violate(QStringLiteral("the program ended without a reason"));
     }
-    if (g.loaded)
+    if (g.Loaded)
         ++m_tally.loadedGames;
-    if (g.reachedCastle)
+    if (g.ReachedCastle)
         ++m_tally.finalCombats;
 }

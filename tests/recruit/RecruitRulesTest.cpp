@@ -3,6 +3,7 @@
 #include "state/CreatureTable.h"
 #include "state/GameState.h"
 #include "support/ScriptedDice.h"
+#include "support/StuckDice.h"
 
 #include <QTest>
 
@@ -21,24 +22,6 @@ Offers LoadOffers(GameState& state, Dice& dice)
         offers[size_t(k - 1)] = Recruit::FillOffer(state, dice, k, Recruit::StartOffer(state, dice, k));
     return offers;
 }
-
-// A generator stuck on one value, whatever range is asked; it may even name
-// a value outside the range.
-class StuckDice final : public Dice {
-public:
-    explicit StuckDice(int value) : m_value(value) { }
-    void Reseed() override { }
-    int Draw(int, int) override
-    {
-        ++m_draws;
-        return m_value;
-    }
-    int Draws() const { return m_draws; }
-
-private:
-    int m_value;
-    int m_draws = 0;
-};
 
 void FillArmy(GameState& state, const QList<int>& slots)
 {
@@ -226,7 +209,7 @@ void RecruitRulesTest::StuckDiceStillEndTheLoading()
     GameState state;
     state.Treasury = std::max(treasury, 0);
     state.CastleOfSoulsFlag = treasury < 0 ? 1 : 0;
-    StuckDice dice(value);
+    StuckDice dice(value, StuckDice::Range::Ignored);
 
     const Offers offers = LoadOffers(state, dice);
 

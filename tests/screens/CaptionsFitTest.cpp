@@ -350,9 +350,9 @@ private Q_SLOTS:
         const Shown& shown = Table[row];
         GameFixture f;
         ClockDice clock;
-        f.dice.SetFallback(&clock);
-        Ready(f.state, clock);
-        Screen* screen = f.screens.Open(shown.screen);
+        f.Dice.SetFallback(&clock);
+        Ready(f.State, clock);
+        Screen* screen = f.Screens.Open(shown.screen);
         QVERIFY(screen);
 
         QStringList labels = shown.labels ? shown.labels() : QStringList();
