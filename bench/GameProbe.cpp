@@ -12,13 +12,21 @@
 #include "Scenarios.h"
 #include "support/SeededDice.h"
 
-#include "board/BoardPage.h"
+#include "board/mainbrd1.h"
+#include "combat/EnemyRows.h"
+#include "combat/comdisp.h"
+#include "combat/comres.h"
+#include "combat/pded.h"
+#include "combat/vict.h"
 #include "platform/Dice.h"
 #include "platform/Form.h"
 #include "platform/GameStart.h"
 #include "platform/Screens.h"
 #include "platform/Sound.h"
-#include "screens/GameScreens.h"
+#include "recruit/recru.h"
+#include "screens/camp.h"
+#include "screens/entnam.h"
+#include "screens/intro.h"
 #include "state/GameState.h"
 #include "state/SoundCues.h"
 
@@ -72,21 +80,21 @@ int PlayWholeGame(GameContext& game)
             ++next;
         g_screensSeen |= 1u << int(front->Id());
         switch (front->Id()) {
-        case ScreenId::intro: Click(front, "Label6"); break;
+        case ScreenId::intro: Click(front, intro::StartButton); break;
         case ScreenId::entnam:
-            front->TextBox(QStringLiteral("Text1"))->setText(QStringLiteral("Aldric of Vaskor"));
-            front->PushButton(QStringLiteral("Command1"))->click();
+            front->TextBox(entnam::NameBox)->setText(QStringLiteral("Aldric of Vaskor"));
+            front->PushButton(entnam::OkButton)->click();
             break;
         case ScreenId::mainbrd1:
         case ScreenId::mainbrd2:
         case ScreenId::mainbrd3: {
             auto* page = static_cast<BoardPage*>(front);
             if (front->Id() == ScreenId::mainbrd1 && !(g_screensSeen & (1u << int(ScreenId::camp)))) {
-                Click(front, "Label42");
+                Click(front, mainbrd1::CampButton);
                 break;
             }
-            if (front->Id() == ScreenId::mainbrd1 && front->Label(QStringLiteral("Label41"))->isEnabled()) {
-                Click(front, "Label41");
+            if (front->Id() == ScreenId::mainbrd1 && front->Label(mainbrd1::RecruitButton)->isEnabled()) {
+                Click(front, mainbrd1::RecruitButton);
                 break;
             }
             if (next > SquareCount)
@@ -96,30 +104,29 @@ int PlayWholeGame(GameContext& game)
                 Q_EMIT page->SquareImage((next - 1) % 20 + 1)->clicked();
                 break;
             }
-            // Label43 leads to the lower of the two other pages.
             const int lower = page->Page() == 1 ? 2 : 1;
-            Click(front, nextPage == lower ? "Label43" : "Label44");
+            Click(front, nextPage == lower ? BoardPage::LowerPageButton : BoardPage::UpperPageButton);
             break;
         }
         case ScreenId::recru: {
-            for (const char* offer : { "Image2", "Image3", "Image4" }) {
-                FormImage* image = front->Image(QString::fromLatin1(offer));
+            for (const char* offer : { recru::OfferPictures[1], recru::OfferPictures[2], recru::OfferPictures[3] }) {
+                FormImage* image = front->Image(offer);
                 if (image->isEnabled() && image->HasPicture()) {
                     Q_EMIT image->clicked();
                     break;
                 }
             }
             if (screens.Find(ScreenId::recru) == front)
-                Click(front, "Label12");
+                Click(front, recru::ExitButton);
             break;
         }
-        case ScreenId::camp: Click(front, "Label15"); break;
+        case ScreenId::camp: Click(front, camp::ReturnButton); break;
         case ScreenId::combt:
-        case ScreenId::cascom:
-        case ScreenId::comdisp: Click(front, "Label13"); break;
-        case ScreenId::comres:
-        case ScreenId::vict:
-        case ScreenId::pded: Click(front, "Label3"); break;
+        case ScreenId::cascom: Click(front, Presentation::StartButton); break;
+        case ScreenId::comdisp: Click(front, comdisp::FightButton); break;
+        case ScreenId::comres: Click(front, comres::OkButton); break;
+        case ScreenId::vict: Click(front, vict::OkButton); break;
+        case ScreenId::pded: Click(front, pded::OkButton); break;
         }
         // Paint the new screen and destroy the old one, as the event loop does.
         QApplication::processEvents();

@@ -62,11 +62,11 @@ std::span<const ControlDesign> PageDesign(const PageDescription& page)
     DesignBuilder& d = designs[page.Page];
     const int first = 20 * (page.Page - 1);
     for (int p = 1; p <= 20; ++p)
-        d.rows.push_back({ .Name = d.Keep(QStringLiteral("Image%1").arg(p)), .Kind = ControlKind::Image,
+        d.rows.push_back({ .Name = d.Keep(BoardPage::SquareImageName(p)), .Kind = ControlKind::Image,
                            .Left = CellLeft(p), .Top = CellTop(p), .Width = 1695, .Height = 1215, .Sword = true });
     if (page.HasStrip) {
-        d.rows.push_back(ButtonLabel("Label41", "Recruit", 480, 7920));
-        d.rows.push_back(ButtonLabel("Label42", "Camp", 3240, 7920));
+        d.rows.push_back(ButtonLabel(BoardPage::RecruitButton, "Recruit", 480, 7920));
+        d.rows.push_back(ButtonLabel(BoardPage::CampButton, "Camp", 3240, 7920));
     }
     for (const PageButton& button : page.Buttons)
         d.rows.push_back(ButtonLabel(button.Label, button.Caption, button.Left, button.Top));
@@ -74,11 +74,11 @@ std::span<const ControlDesign> PageDesign(const PageDescription& page)
         const ControlDesign label { .Left = CellLeft(p) - 120, .Width = 1935, .Height = 255, .Back = CellRed,
                                     .Border = true, .Font = "Tahoma", .Points = 8.25 };
         ControlDesign name = label;
-        name.Name = d.Keep(QStringLiteral("Label%1").arg(2 * p - 1));
+        name.Name = d.Keep(BoardPage::SquareNameLabelName(p));
         name.Top = CellTop(p) + 1200;
         name.Caption = d.Keep(QString::number(first + p));
         ControlDesign yield = label;
-        yield.Name = d.Keep(QStringLiteral("Label%1").arg(2 * p));
+        yield.Name = d.Keep(BoardPage::SquareYieldLabelName(p));
         yield.Top = CellTop(p) + 1440;
         d.rows.push_back(name);
         d.rows.push_back(yield);
@@ -87,12 +87,12 @@ std::span<const ControlDesign> PageDesign(const PageDescription& page)
         d.rows.push_back({ .Name = d.Keep(QStringLiteral("Shape%1").arg(ShapeNumber(p))), .Kind = ControlKind::Shape,
                            .Left = CellLeft(p), .Top = CellTop(p), .Width = 1695, .Height = 1215 });
     if (page.HasStrip) {
-        d.rows.push_back({ .Name = "Label45", .Left = 1320, .Top = 7320, .Width = 3855, .Height = 375, .Back = StripPurple,
+        d.rows.push_back({ .Name = BoardPage::GoldCollectedLabel, .Left = 1320, .Top = 7320, .Width = 3855, .Height = 375, .Back = StripPurple,
                            .Border = true, .Font = "Century Gothic", .Points = 12, .Weight = 600 });
-        d.rows.push_back({ .Name = "Label46", .Left = 6000, .Top = 7320, .Width = 3855, .Height = 375, .Back = StripBlue,
+        d.rows.push_back({ .Name = BoardPage::TreasuryLabel, .Left = 6000, .Top = 7320, .Width = 3855, .Height = 375, .Back = StripBlue,
                            .Border = true, .Font = "Century Gothic", .Points = 12, .Weight = 600 });
-        d.rows.push_back(Plate("Image21", 480, 7920));
-        d.rows.push_back(Plate("Image22", 3240, 7920));
+        d.rows.push_back(Plate(BoardPage::RecruitPlate, 480, 7920));
+        d.rows.push_back(Plate(BoardPage::CampPlate, 3240, 7920));
     }
     for (const PageButton& button : page.Buttons)
         d.rows.push_back(Plate(button.Plate, button.Left, button.Top));
@@ -112,13 +112,17 @@ BoardPage::BoardPage(GameContext& game, const PageDescription& page)
     }
     for (const PageButton& button : page.Buttons) {
         const ScreenId target = button.Target;
-        connect(Label(QString::fromLatin1(button.Label)), &FormLabel::clicked, this, [this, target] { SwitchBoardPage(target); });
+        connect(Label(button.Label), &FormLabel::clicked, this, [this, target] { SwitchBoardPage(target); });
     }
 }
 
-FormImage* BoardPage::SquareImage(int position) const { return Image(QStringLiteral("Image%1").arg(position)); }
-FormLabel* BoardPage::SquareNameLabel(int position) const { return Label(QStringLiteral("Label%1").arg(2 * position - 1)); }
-FormLabel* BoardPage::SquareYieldLabel(int position) const { return Label(QStringLiteral("Label%1").arg(2 * position)); }
+QString BoardPage::SquareImageName(int position) { return QStringLiteral("Image%1").arg(position); }
+QString BoardPage::SquareNameLabelName(int position) { return QStringLiteral("Label%1").arg(2 * position - 1); }
+QString BoardPage::SquareYieldLabelName(int position) { return QStringLiteral("Label%1").arg(2 * position); }
+
+FormImage* BoardPage::SquareImage(int position) const { return Image(SquareImageName(position)); }
+FormLabel* BoardPage::SquareNameLabel(int position) const { return Label(SquareNameLabelName(position)); }
+FormLabel* BoardPage::SquareYieldLabel(int position) const { return Label(SquareYieldLabelName(position)); }
 
 void BoardPage::ShowSquares(int first, int last)
 {

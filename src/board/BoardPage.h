@@ -4,10 +4,10 @@
 
 // A page button: its label and plate, and the page it opens.
 struct PageButton {
-    const char* Label; // "Label43" or "Label44"
+    const char* Label; // LowerPageButton or UpperPageButton
     const char* Caption;
     int Left, Top; // the label, twips; the plate lies 120 twips around it
-    const char* Plate; // "Image23" or "Image24"
+    const char* Plate; // LowerPagePlate or UpperPagePlate
     ScreenId Target;
 };
 
@@ -27,6 +27,24 @@ class BoardPage : public Screen {
     Q_OBJECT
 public:
     BoardPage(GameContext& game, const PageDescription& page);
+
+    // The controls the game reaches, by what they are. Cell p (1-20) holds
+    // a square's picture box and its name and yield labels.
+    static QString SquareImageName(int position);
+    static QString SquareNameLabelName(int position);
+    static QString SquareYieldLabelName(int position);
+    // The page buttons: to the lower of the other two pages, and the upper.
+    static constexpr const char* LowerPageButton = "Label43";
+    static constexpr const char* UpperPageButton = "Label44";
+    static constexpr const char* LowerPagePlate = "Image23";
+    static constexpr const char* UpperPagePlate = "Image24";
+    // The strip below the squares of board page 1.
+    static constexpr const char* RecruitButton = "Label41";
+    static constexpr const char* CampButton = "Label42";
+    static constexpr const char* RecruitPlate = "Image21";
+    static constexpr const char* CampPlate = "Image22";
+    static constexpr const char* GoldCollectedLabel = "Label45";
+    static constexpr const char* TreasuryLabel = "Label46";
 
     int Page() const { return m_page.Page; }
     int FirstSquare() const { return 20 * (m_page.Page - 1) + 1; }

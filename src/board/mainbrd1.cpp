@@ -7,25 +7,25 @@
 namespace {
 const PageDescription Page1 {
     .Page = 1, .Id = ScreenId::mainbrd1, .Caption = "The Kingdom of Vaskor: #1-20", .Icon = nullptr,
-    .Buttons = { { "Label43", "# 21-40", 6000, 7920, "Image23", ScreenId::mainbrd2 },
-                 { "Label44", "# 41-60", 8760, 7920, "Image24", ScreenId::mainbrd3 } },
+    .Buttons = { { BoardPage::LowerPageButton, "# 21-40", 6000, 7920, BoardPage::LowerPagePlate, ScreenId::mainbrd2 },
+                 { BoardPage::UpperPageButton, "# 41-60", 8760, 7920, BoardPage::UpperPagePlate, ScreenId::mainbrd3 } },
     .HasStrip = true,
 };
 }
 
 mainbrd1::mainbrd1(GameContext& game) : BoardPage(game, Page1)
 {
-    connect(Label(QStringLiteral("Label41")), &FormLabel::clicked, this, &mainbrd1::OpenRecruiting);
-    connect(Label(QStringLiteral("Label42")), &FormLabel::clicked, this, &mainbrd1::OpenCamp);
+    connect(Label(RecruitButton), &FormLabel::clicked, this, &mainbrd1::OpenRecruiting);
+    connect(Label(CampButton), &FormLabel::clicked, this, &mainbrd1::OpenCamp);
 }
 
 void mainbrd1::LoadBoardPage1()
 {
     const BoardPage1Strip strip = EnterBoardPage1(m_game.State, m_game.Dice);
     ShowBoardSquares();
-    Label(QStringLiteral("Label41"))->setEnabled(strip.RecruitEnabled);
-    Label(QStringLiteral("Label45"))->setText(strip.GoldCollected);
-    Label(QStringLiteral("Label46"))->setText(strip.Treasury);
+    Label(RecruitButton)->setEnabled(strip.RecruitEnabled);
+    Label(GoldCollectedLabel)->setText(strip.GoldCollected);
+    Label(TreasuryLabel)->setText(strip.Treasury);
 }
 
 void mainbrd1::ShowBoardSquares()

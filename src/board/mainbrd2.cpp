@@ -5,8 +5,8 @@
 namespace {
 const PageDescription Page2 {
     .Page = 2, .Id = ScreenId::mainbrd2, .Caption = "The Kingdom of Vaskor: #21-40", .Icon = Artwork::CastleIcon,
-    .Buttons = { { "Label43", "# 1-20", 3000, 7680, "Image23", ScreenId::mainbrd1 },
-                 { "Label44", "# 41-60", 6240, 7680, "Image24", ScreenId::mainbrd3 } },
+    .Buttons = { { BoardPage::LowerPageButton, "# 1-20", 3000, 7680, BoardPage::LowerPagePlate, ScreenId::mainbrd1 },
+                 { BoardPage::UpperPageButton, "# 41-60", 6240, 7680, BoardPage::UpperPagePlate, ScreenId::mainbrd3 } },
     .HasStrip = false,
 };
 }

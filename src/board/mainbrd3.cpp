@@ -3,8 +3,8 @@
 namespace {
 const PageDescription Page3 {
     .Page = 3, .Id = ScreenId::mainbrd3, .Caption = "The Kingdom of Vaskor: #41-60", .Icon = nullptr,
-    .Buttons = { { "Label43", "# 1-20", 3120, 7680, "Image23", ScreenId::mainbrd1 },
-                 { "Label44", "# 21-40", 6360, 7680, "Image24", ScreenId::mainbrd2 } },
+    .Buttons = { { BoardPage::LowerPageButton, "# 1-20", 3120, 7680, BoardPage::LowerPagePlate, ScreenId::mainbrd1 },
+                 { BoardPage::UpperPageButton, "# 21-40", 6360, 7680, BoardPage::UpperPagePlate, ScreenId::mainbrd2 } },
     .HasStrip = false,
 };
 }

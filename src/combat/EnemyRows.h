@@ -6,11 +6,17 @@
 
 #include <array>
 
-// The labels that show enemy rows 1-9, top to bottom, on the two enemy
-// presentations; entry 0 is unused.
-inline constexpr std::array<const char*, 10> PresentationRowLabels = {
+// The controls of the two enemy presentations that the game reaches, by what
+// they are.
+namespace Presentation {
+inline constexpr const char* StartButton = "Label13"; // "Start Combat"
+inline constexpr const char* TitleLabel = "Label1";
+inline constexpr const char* BattlePicture = "Image2";
+// The labels that show enemy rows 1-9, top to bottom; entry 0 is unused.
+inline constexpr std::array<const char*, 10> RowLabels = {
     nullptr, "Label4", "Label5", "Label6", "Label2", "Label7", "Label8", "Label11", "Label9", "Label10",
 };
+}
 
 // Shows each fielded row's creature by name alone; absent rows stay hidden.
 void ShowFieldedRows(Form& form, const GameState& state, const FieldedRows& fielded);
@@ -22,7 +28,7 @@ struct PresentationLook {
     const char* Title;
     int TitleLeft;
     int TitleWidth;
-    bool RowShown[10]; // by the row's label: entry 1-9 as PresentationRowLabels
+    bool RowShown[10]; // by the row's label: entry 1-9 as Presentation::RowLabels
 };
 
 constexpr std::array<ControlDesign, 14> PresentationControls(const PresentationLook& look)
@@ -31,12 +37,12 @@ constexpr std::array<ControlDesign, 14> PresentationControls(const PresentationL
     constexpr Rgb DarkBlue { 0, 0, 64 };
     constexpr Rgb DarkRed { 128, 0, 0 };
     auto row = [&](int k, int top) {
-        return ControlDesign { .Name = PresentationRowLabels[size_t(k)], .Kind = ControlKind::Label, .Left = 7200,
+        return ControlDesign { .Name = Presentation::RowLabels[size_t(k)], .Kind = ControlKind::Label, .Left = 7200,
             .Top = top, .Width = 3375, .Height = 375, .Back = DarkRed, .Border = true, .Font = "Times New Roman",
             .Points = 12, .Weight = 700, .Visible = look.RowShown[k] };
     };
     return { {
-        { .Name = "Label13", .Kind = ControlKind::Label, .Left = 7200, .Top = 7080, .Width = 3375, .Height = 615,
+        { .Name = Presentation::StartButton, .Kind = ControlKind::Label, .Left = 7200, .Top = 7080, .Width = 3375, .Height = 615,
           .Caption = "Start Combat", .Font = "Times New Roman", .Points = 24, .Weight = 700, .Sword = true },
         { .Name = "Image3", .Kind = ControlKind::Image, .Left = 7080, .Top = 6840, .Width = 3615, .Height = 1095,
           .Picture = Artwork::ButtonPlate },
@@ -44,10 +50,10 @@ constexpr std::array<ControlDesign, 14> PresentationControls(const PresentationL
         row(4, 3480), row(3, 3000), row(2, 2520), row(1, 2040),
         { .Name = "Label3", .Kind = ControlKind::Label, .Left = 7200, .Top = 1320, .Width = 3375, .Height = 375,
           .Caption = "Enemies Appearing:", .Back = DarkBlue, .Border = true, .Font = "Arial", .Points = 11.25, .Weight = 700 },
-        { .Name = "Label1", .Kind = ControlKind::Label, .Left = look.TitleLeft, .Top = 480, .Width = look.TitleWidth,
+        { .Name = Presentation::TitleLabel, .Kind = ControlKind::Label, .Left = look.TitleLeft, .Top = 480, .Width = look.TitleWidth,
           .Height = 615, .Caption = look.Title, .Back = Blue, .Border = true, .Font = "Times New Roman", .Points = 24,
           .Weight = 700 },
-        { .Name = "Image2", .Kind = ControlKind::Image, .Left = 0, .Top = 0, .Width = 5460, .Height = 9045,
+        { .Name = Presentation::BattlePicture, .Kind = ControlKind::Image, .Left = 0, .Top = 0, .Width = 5460, .Height = 9045,
           .Picture = Artwork::BattlePicture, .Border = true },
     } };
 }

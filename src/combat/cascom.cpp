@@ -15,7 +15,7 @@ constexpr auto Controls = PresentationControls(
 cascom::cascom(GameContext& game)
     : Screen(game, ScreenId::cascom, FormDesign { .Caption = "Castle! - The King's Troops", .Width = 11625, .Height = 8625 }, Controls)
 {
-    connect(Label("Label13"), &FormLabel::clicked, this, &cascom::StartFinalCombat);
+    connect(Label(Presentation::StartButton), &FormLabel::clicked, this, &cascom::StartFinalCombat);
 }
 
 void cascom::PresentCastleTroops()

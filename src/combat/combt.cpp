@@ -14,7 +14,7 @@ constexpr auto Controls = PresentationControls(
 combt::combt(GameContext& game)
     : Screen(game, ScreenId::combt, FormDesign { .Caption = "Combat - Enemy Presentation", .Width = 11625, .Height = 8625 }, Controls)
 {
-    connect(Label("Label13"), &FormLabel::clicked, this, &combt::StartCombat);
+    connect(Label(Presentation::StartButton), &FormLabel::clicked, this, &combt::StartCombat);
 }
 
 void combt::PresentEnemies()

@@ -15,14 +15,6 @@ constexpr Rgb Red { 255, 0, 0 };
 constexpr Rgb TotalRed { 64, 0, 0 };
 constexpr Rgb Green { 0, 255, 0 };
 
-// Army slots 1-10 and enemy rows 1-9, top to bottom; entry 0 is unused.
-constexpr std::array<const char*, 11> ArmyRowLabels = {
-    nullptr, "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10", "Label11", "Label14",
-};
-constexpr std::array<const char*, 10> EnemyRowLabels = {
-    nullptr, "Label17", "Label18", "Label19", "Label27", "Label20", "Label21", "Label28", "Label22", "Label23",
-};
-
 constexpr ControlDesign FightRow(const char* name, int left, int top)
 {
     return { .Name = name, .Kind = ControlKind::Label, .Left = left, .Top = top, .Width = 3015, .Height = 375,
@@ -39,36 +31,36 @@ constexpr int ArmyLeft = 2400;
 constexpr int EnemyLeft = 6360;
 
 constexpr ControlDesign Controls[] = {
-    { .Name = "Label13", .Kind = ControlKind::Label, .Left = 4560, .Top = 8040, .Width = 3135, .Height = 375,
+    { .Name = comdisp::FightButton, .Kind = ControlKind::Label, .Left = 4560, .Top = 8040, .Width = 3135, .Height = 375,
       .Font = "Lucida Bright", .Points = 11.25, .Weight = 700, .Sword = true },
-    { .Name = "Image1", .Kind = ControlKind::Image, .Left = 4440, .Top = 7800, .Width = 3420, .Height = 780,
+    { .Name = comdisp::FightPlate, .Kind = ControlKind::Image, .Left = 4440, .Top = 7800, .Width = 3420, .Height = 780,
       .Picture = Artwork::ButtonPlate },
-    TotalLine("Label24", EnemyLeft),
-    FightRow("Label25", EnemyLeft, 6600),
-    FightRow("Label23", EnemyLeft, 5880),
-    FightRow("Label22", EnemyLeft, 5400),
-    FightRow("Label28", EnemyLeft, 4800),
-    FightRow("Label21", EnemyLeft, 4320),
-    FightRow("Label20", EnemyLeft, 3840),
-    FightRow("Label27", EnemyLeft, 3240),
-    FightRow("Label19", EnemyLeft, 2760),
-    FightRow("Label18", EnemyLeft, 2280),
-    FightRow("Label17", EnemyLeft, 1800),
-    { .Name = "Label26", .Kind = ControlKind::Label, .Left = 1080, .Top = 7320, .Width = 1215, .Height = 255,
+    TotalLine(comdisp::EnemyTotalLabel, EnemyLeft),
+    FightRow(comdisp::EnemyBonusLabel, EnemyLeft, 6600),
+    FightRow(comdisp::EnemyRowLabels[9], EnemyLeft, 5880),
+    FightRow(comdisp::EnemyRowLabels[8], EnemyLeft, 5400),
+    FightRow(comdisp::EnemyRowLabels[7], EnemyLeft, 4800),
+    FightRow(comdisp::EnemyRowLabels[6], EnemyLeft, 4320),
+    FightRow(comdisp::EnemyRowLabels[5], EnemyLeft, 3840),
+    FightRow(comdisp::EnemyRowLabels[4], EnemyLeft, 3240),
+    FightRow(comdisp::EnemyRowLabels[3], EnemyLeft, 2760),
+    FightRow(comdisp::EnemyRowLabels[2], EnemyLeft, 2280),
+    FightRow(comdisp::EnemyRowLabels[1], EnemyLeft, 1800),
+    { .Name = comdisp::TempleMarkLabel, .Kind = ControlKind::Label, .Left = 1080, .Top = 7320, .Width = 1215, .Height = 255,
       .Caption = "+2 Bonus", .Fore = Colors::Black, .Back = Green, .Border = true, .Font = "MS Sans Serif",
       .Points = 8.25, .Weight = 700, .Visible = false },
-    TotalLine("Label12", ArmyLeft),
-    FightRow("Label15", ArmyLeft, 6600),
-    FightRow("Label14", ArmyLeft, 1800 + 480 * 9),
-    FightRow("Label11", ArmyLeft, 1800 + 480 * 8),
-    FightRow("Label10", ArmyLeft, 1800 + 480 * 7),
-    FightRow("Label9", ArmyLeft, 1800 + 480 * 6),
-    FightRow("Label8", ArmyLeft, 1800 + 480 * 5),
-    FightRow("Label7", ArmyLeft, 1800 + 480 * 4),
-    FightRow("Label6", ArmyLeft, 1800 + 480 * 3),
-    FightRow("Label5", ArmyLeft, 1800 + 480 * 2),
-    FightRow("Label4", ArmyLeft, 1800 + 480 * 1),
-    FightRow("Label3", ArmyLeft, 1800),
+    TotalLine(comdisp::ArmyTotalLabel, ArmyLeft),
+    FightRow(comdisp::ArmyBonusLabel, ArmyLeft, 6600),
+    FightRow(comdisp::ArmyRowLabels[10], ArmyLeft, 1800 + 480 * 9),
+    FightRow(comdisp::ArmyRowLabels[9], ArmyLeft, 1800 + 480 * 8),
+    FightRow(comdisp::ArmyRowLabels[8], ArmyLeft, 1800 + 480 * 7),
+    FightRow(comdisp::ArmyRowLabels[7], ArmyLeft, 1800 + 480 * 6),
+    FightRow(comdisp::ArmyRowLabels[6], ArmyLeft, 1800 + 480 * 5),
+    FightRow(comdisp::ArmyRowLabels[5], ArmyLeft, 1800 + 480 * 4),
+    FightRow(comdisp::ArmyRowLabels[4], ArmyLeft, 1800 + 480 * 3),
+    FightRow(comdisp::ArmyRowLabels[3], ArmyLeft, 1800 + 480 * 2),
+    FightRow(comdisp::ArmyRowLabels[2], ArmyLeft, 1800 + 480 * 1),
+    FightRow(comdisp::ArmyRowLabels[1], ArmyLeft, 1800),
     { .Name = "Label16", .Kind = ControlKind::Label, .Left = EnemyLeft, .Top = 1200, .Width = 3015, .Height = 375,
       .Caption = "Enemy Army:", .Back = Red, .Border = true, .Font = "Georgia", .Points = 12, .Weight = 700 },
     { .Name = "Label2", .Kind = ControlKind::Label, .Left = ArmyLeft, .Top = 1200, .Width = 3015, .Height = 375,
@@ -83,12 +75,12 @@ comdisp::comdisp(GameContext& game)
           FormDesign { .Caption = "Combat Results", .Width = 11640, .Height = 8625, .Background = Artwork::CombatBackground },
           Controls)
 {
-    connect(Label("Label13"), &FormLabel::clicked, this, &comdisp::ResolveCombat);
+    connect(Label(FightButton), &FormLabel::clicked, this, &comdisp::ResolveCombat);
 }
 
 void comdisp::PrepareCombatScreen()
 {
-    Label("Label13")->setText(QStringLiteral("Click to engage enemy!"));
+    Label(FightButton)->setText(QStringLiteral("Click to engage enemy!"));
 }
 
 void comdisp::ResolveCombat()
@@ -104,8 +96,8 @@ void comdisp::ResolveCombat()
 
 void comdisp::Fight()
 {
-    Image("Image1")->hide();
-    Label("Label13")->hide();
+    Image(FightPlate)->hide();
+    Label(FightButton)->hide();
     RepaintNow();
 
     m_fighting = true;
@@ -117,8 +109,8 @@ void comdisp::Fight()
         return;
     }
 
-    FormLabel* button = Label("Label13");
-    Image("Image1")->show();
+    FormLabel* button = Label(FightButton);
+    Image(FightPlate)->show();
     button->show();
     button->setText(m_game.State.EnemyTotal == m_game.State.ArmyTotal ? QStringLiteral("Stalemate! Fight again!.")
                                                                        : QStringLiteral("Click to end combat."));
@@ -159,8 +151,7 @@ void comdisp::closeEvent(QCloseEvent* event)
 
 void comdisp::ShowRow(CombatSide side, int row, const QString& caption)
 {
-    const char* name = side == CombatSide::Army ? ArmyRowLabels[size_t(row)] : EnemyRowLabels[size_t(row)];
-    FormLabel* label = Label(QString::fromLatin1(name));
+    FormLabel* label = Label(side == CombatSide::Army ? ArmyRowLabels[size_t(row)] : EnemyRowLabels[size_t(row)]);
     label->setText(caption);
     label->show();
     RepaintNow();
@@ -168,7 +159,7 @@ void comdisp::ShowRow(CombatSide side, int row, const QString& caption)
 
 void comdisp::ShowBonus(CombatSide side, const QString& caption)
 {
-    FormLabel* label = Label(side == CombatSide::Army ? QStringLiteral("Label15") : QStringLiteral("Label25"));
+    FormLabel* label = Label(side == CombatSide::Army ? ArmyBonusLabel : EnemyBonusLabel);
     label->setText(caption);
     label->show();
     RepaintNow();
@@ -176,13 +167,13 @@ void comdisp::ShowBonus(CombatSide side, const QString& caption)
 
 void comdisp::ShowTempleMark()
 {
-    Label("Label26")->show();
+    Label(TempleMarkLabel)->show();
 }
 
 // The enemy total shows together with the button, in one repaint.
 void comdisp::ShowTotal(CombatSide side, const QString& caption)
 {
-    FormLabel* label = Label(side == CombatSide::Army ? QStringLiteral("Label12") : QStringLiteral("Label24"));
+    FormLabel* label = Label(side == CombatSide::Army ? ArmyTotalLabel : EnemyTotalLabel);
     label->setText(caption);
     label->show();
     if (side == CombatSide::Army)

@@ -9,16 +9,16 @@ constexpr Rgb DarkRed { 128, 0, 0 };
 constexpr Rgb DarkBlue { 0, 0, 64 };
 
 constexpr ControlDesign Controls[] = {
-    { .Name = "Label3", .Kind = ControlKind::Label, .Left = 4320, .Top = 7560, .Width = 3375, .Height = 495,
+    { .Name = pded::OkButton, .Kind = ControlKind::Label, .Left = 4320, .Top = 7560, .Width = 3375, .Height = 495,
       .Caption = "OK", .Font = "Times New Roman", .Points = 15.75, .Weight = 700, .Sword = true },
-    { .Name = "Image3", .Kind = ControlKind::Image, .Left = 4080, .Top = 7320, .Width = 3855, .Height = 855,
+    { .Name = pded::OkPlate, .Kind = ControlKind::Image, .Left = 4080, .Top = 7320, .Width = 3855, .Height = 855,
       .Picture = Artwork::ButtonPlate },
-    { .Name = "Label1", .Kind = ControlKind::Label, .Left = 2760, .Top = 6120, .Width = 6495, .Height = 975,
+    { .Name = pded::StoryLabel, .Kind = ControlKind::Label, .Left = 2760, .Top = 6120, .Width = 6495, .Height = 975,
       .Caption = DefeatText, .Back = DarkBlue, .Border = true, .Font = "Century Gothic", .Points = 12, .Weight = 700,
       .Wrap = true, .Shrink = true },
-    { .Name = "Label2", .Kind = ControlKind::Label, .Left = 3960, .Top = 5280, .Width = 4095, .Height = 615,
+    { .Name = pded::TitleLabel, .Kind = ControlKind::Label, .Left = 3960, .Top = 5280, .Width = 4095, .Height = 615,
       .Caption = "Defeat!", .Back = DarkRed, .Border = true, .Font = "Times New Roman", .Points = 24, .Weight = 700 },
-    { .Name = "Image1", .Kind = ControlKind::Image, .Left = 2520, .Top = 600, .Width = 6855, .Height = 4890,
+    { .Name = pded::DefeatPicture, .Kind = ControlKind::Image, .Left = 2520, .Top = 600, .Width = 6855, .Height = 4890,
       .Picture = Artwork::DefeatPicture, .Border = true },
 };
 }
@@ -26,7 +26,7 @@ constexpr ControlDesign Controls[] = {
 pded::pded(GameContext& game)
     : Screen(game, ScreenId::pded, FormDesign { .Caption = "Defeat!", .Width = 11625, .Height = 8625 }, Controls)
 {
-    connect(Label("Label3"), &FormLabel::clicked, this, &pded::EndAfterDefeat);
+    connect(Label(OkButton), &FormLabel::clicked, this, &pded::EndAfterDefeat);
 }
 
 void pded::ShowDefeat()

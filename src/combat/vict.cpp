@@ -9,16 +9,16 @@ constexpr Rgb DarkRed { 128, 0, 0 };
 constexpr Rgb DarkBlue { 0, 0, 64 };
 
 constexpr ControlDesign Controls[] = {
-    { .Name = "Label3", .Kind = ControlKind::Label, .Left = 7080, .Top = 6480, .Width = 3375, .Height = 495,
+    { .Name = vict::OkButton, .Kind = ControlKind::Label, .Left = 7080, .Top = 6480, .Width = 3375, .Height = 495,
       .Caption = "OK", .Font = "Times New Roman", .Points = 15.75, .Weight = 700, .Sword = true },
-    { .Name = "Image3", .Kind = ControlKind::Image, .Left = 6840, .Top = 6240, .Width = 3855, .Height = 855,
+    { .Name = vict::OkPlate, .Kind = ControlKind::Image, .Left = 6840, .Top = 6240, .Width = 3855, .Height = 855,
       .Picture = Artwork::ButtonPlate },
-    { .Name = "Label1", .Kind = ControlKind::Label, .Left = 6600, .Top = 1920, .Width = 4335, .Height = 3855,
+    { .Name = vict::StoryLabel, .Kind = ControlKind::Label, .Left = 6600, .Top = 1920, .Width = 4335, .Height = 3855,
       .Caption = VictoryText, .Back = DarkBlue, .Border = true, .Font = "Times New Roman", .Points = 12, .Weight = 700,
       .Wrap = true },
-    { .Name = "Label2", .Kind = ControlKind::Label, .Left = 6600, .Top = 840, .Width = 4335, .Height = 615,
+    { .Name = vict::TitleLabel, .Kind = ControlKind::Label, .Left = 6600, .Top = 840, .Width = 4335, .Height = 615,
       .Caption = "Victory!", .Back = DarkRed, .Border = true, .Font = "Times New Roman", .Points = 24, .Weight = 700 },
-    { .Name = "Image1", .Kind = ControlKind::Image, .Left = 0, .Top = -120, .Width = 5775, .Height = 8970,
+    { .Name = vict::VictoryPicture, .Kind = ControlKind::Image, .Left = 0, .Top = -120, .Width = 5775, .Height = 8970,
       .Picture = Artwork::VictoryPicture, .Border = true },
 };
 }
@@ -26,7 +26,7 @@ constexpr ControlDesign Controls[] = {
 vict::vict(GameContext& game)
     : Screen(game, ScreenId::vict, FormDesign { .Caption = "Victory!", .Width = 11625, .Height = 8625 }, Controls)
 {
-    connect(Label("Label3"), &FormLabel::clicked, this, &vict::EndAfterFinalVictory);
+    connect(Label(OkButton), &FormLabel::clicked, this, &vict::EndAfterFinalVictory);
 }
 
 void vict::ShowFinalVictory()

@@ -23,14 +23,14 @@ public:
 };
 
 constexpr ControlDesign Controls[] = {
-    { .Name = "Command1", .Kind = ControlKind::PushButton, .Left = 7080, .Top = 4320, .Width = 3735, .Height = 495,
+    { .Name = entnam::OkButton, .Kind = ControlKind::PushButton, .Left = 7080, .Top = 4320, .Width = 3735, .Height = 495,
       .Caption = "OK", .Font = "MS Sans Serif", .Points = 12, .Weight = 700 },
-    { .Name = "Text1", .Kind = ControlKind::TextBox, .Left = 6600, .Top = 3480, .Width = 4695, .Height = 495,
+    { .Name = entnam::NameBox, .Kind = ControlKind::TextBox, .Left = 6600, .Top = 3480, .Width = 4695, .Height = 495,
       .Back = Colors::Black, .Border = true, .Font = "Book Antiqua", .Points = 12, .Weight = 700,
       .MaxLength = LordNameMaxLength },
     { .Name = "Label1", .Left = 6600, .Top = 2760, .Width = 4695, .Height = 495, .Caption = "Enter thy name, My Lord:",
       .Back = DarkBlue, .Border = true, .Font = "Georgia", .Points = 14.25 },
-    { .Name = "Image2", .Kind = ControlKind::Image, .Left = 0, .Top = 0, .Width = 6195, .Height = 8820,
+    { .Name = entnam::Picture, .Kind = ControlKind::Image, .Left = 0, .Top = 0, .Width = 6195, .Height = 8820,
       .Picture = Artwork::NameEntryPicture, .Border = true },
 };
 }
@@ -38,8 +38,8 @@ constexpr ControlDesign Controls[] = {
 entnam::entnam(GameContext& game)
     : Screen(game, ScreenId::entnam, FormDesign { .Caption = "Varkoth Name Entry", .Width = 11475, .Height = 8625 }, Controls)
 {
-    QPushButton* ok = PushButton(QStringLiteral("Command1"));
-    QLineEdit* name = TextBox(QStringLiteral("Text1"));
+    QPushButton* ok = PushButton(OkButton);
+    QLineEdit* name = TextBox(NameBox);
     name->setValidator(new LordNameValidator(name));
     ok->setDefault(true);
     setTabOrder(name, ok);
@@ -52,7 +52,7 @@ entnam::entnam(GameContext& game)
 void entnam::GenerateKingdom()
 {
     m_game.Sound.Play(SoundCues::SmallButton, SoundMode::Async);
-    const QString name = TextBox(QStringLiteral("Text1"))->text();
+    const QString name = TextBox(NameBox)->text();
     ::GenerateKingdom(m_game.State, m_game.Dice, name);
     m_game.Screens.Open(ScreenId::mainbrd1);
     m_game.Screens.Close(ScreenId::entnam);

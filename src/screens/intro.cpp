@@ -12,27 +12,27 @@ constexpr Rgb DarkRed { 64, 0, 0 };
 constexpr ControlDesign Controls[] = {
     { .Name = "Label3", .Left = 6480, .Top = 1320, .Width = 4575, .Height = 735, .Caption = "Varkoth",
       .Fore = Colors::Black, .Font = "Tahoma", .Points = 26.25, .Weight = 700 },
-    { .Name = "Image5", .Kind = ControlKind::Image, .Left = 6120, .Top = 1200, .Width = 5220, .Height = 900,
+    { .Name = intro::TitlePlate, .Kind = ControlKind::Image, .Left = 6120, .Top = 1200, .Width = 5220, .Height = 900,
       .Picture = Artwork::TitlePlate },
     { .Name = "Label2", .Left = 6600, .Top = 6000, .Width = 4455, .Height = 375, .Caption = "Produced by Zendrake Creations",
       .Fore = Colors::Black, .Font = "Century Gothic", .Points = 12, .Weight = 600 },
-    { .Name = "Image4", .Kind = ControlKind::Image, .Left = 6240, .Top = 5880, .Width = 5100, .Height = 585,
+    { .Name = intro::CreditPlate, .Kind = ControlKind::Image, .Left = 6240, .Top = 5880, .Width = 5100, .Height = 585,
       .Picture = Artwork::CreditPlate },
     // Why a saved game was refused: up to three lines, in the whole gap
     // between the button plate and the credit plate.
-    { .Name = "Label7", .Left = 6000, .Top = 5160, .Width = 5505, .Height = 705, .Fore = Colors::Yellow,
+    { .Name = intro::LoadMessageLabel, .Left = 6000, .Top = 5160, .Width = 5505, .Height = 705, .Fore = Colors::Yellow,
       .Font = "Tahoma", .Points = 9, .Weight = 700, .Visible = false, .Wrap = true },
-    { .Name = "Label1", .Left = 6240, .Top = 4320, .Width = 5055, .Height = 495, .Caption = "Load a Saved Game",
+    { .Name = intro::LoadButton, .Left = 6240, .Top = 4320, .Width = 5055, .Height = 495, .Caption = "Load a Saved Game",
       .Font = "Times New Roman", .Points = 21.75, .Weight = 700, .Sword = true },
-    { .Name = "Image3", .Kind = ControlKind::Image, .Left = 6000, .Top = 3960, .Width = 5505, .Height = 1185,
+    { .Name = intro::LoadPlate, .Kind = ControlKind::Image, .Left = 6000, .Top = 3960, .Width = 5505, .Height = 1185,
       .Picture = Artwork::ButtonPlate },
-    { .Name = "Label6", .Left = 6240, .Top = 3000, .Width = 5055, .Height = 495, .Caption = "Start a New Game",
+    { .Name = intro::StartButton, .Left = 6240, .Top = 3000, .Width = 5055, .Height = 495, .Caption = "Start a New Game",
       .Font = "Times New Roman", .Points = 21.75, .Weight = 700, .Sword = true },
-    { .Name = "Image2", .Kind = ControlKind::Image, .Left = 6000, .Top = 2640, .Width = 5475, .Height = 1185,
+    { .Name = intro::StartPlate, .Kind = ControlKind::Image, .Left = 6000, .Top = 2640, .Width = 5475, .Height = 1185,
       .Picture = Artwork::ButtonPlate },
     { .Name = "Label5", .Left = 7320, .Top = 8160, .Width = 2775, .Height = 255, .Caption = "Version 0.95",
       .Back = DarkRed, .Border = true, .Font = "Sans Serif", .Points = 8.25 },
-    { .Name = "Image1", .Kind = ControlKind::Image, .Left = 0, .Top = 0, .Width = 5895, .Height = 8775,
+    { .Name = intro::TitlePicture, .Kind = ControlKind::Image, .Left = 0, .Top = 0, .Width = 5895, .Height = 8775,
       .Picture = Artwork::TitlePicture, .Border = true },
 };
 }
@@ -40,23 +40,23 @@ constexpr ControlDesign Controls[] = {
 intro::intro(GameContext& game)
     : Screen(game, ScreenId::intro, FormDesign { .Caption = "Varkoth", .Width = 11610, .Height = 8625 }, Controls)
 {
-    connect(Label("Label6"), &FormLabel::clicked, this, &intro::StartNewGame);
-    connect(Label("Label1"), &FormLabel::clicked, this, &intro::LoadSavedGame);
+    connect(Label(StartButton), &FormLabel::clicked, this, &intro::StartNewGame);
+    connect(Label(LoadButton), &FormLabel::clicked, this, &intro::LoadSavedGame);
 }
 
 void intro::InitTitleScreen()
 {
     m_game.Sound.Play(SoundCues::OpeningMusic, SoundMode::Async);
     if (!SavedGameMarked())
-        Label("Label1")->setEnabled(false);
+        Label(LoadButton)->setEnabled(false);
 }
 
 void intro::EmptyTitleScreen()
 {
-    for (const char* image : { "Image1", "Image2", "Image3", "Image4", "Image5" })
-        Image(QString::fromLatin1(image))->ClearPicture();
-    for (const char* label : { "Label1", "Label2", "Label3", "Label5", "Label6", "Label7" })
-        Label(QString::fromLatin1(label))->hide();
+    for (FormImage* image : findChildren<FormImage*>())
+        image->ClearPicture();
+    for (FormLabel* label : findChildren<FormLabel*>())
+        label->hide();
     SetCaption(QString());
 }
 
@@ -73,7 +73,7 @@ void intro::LoadSavedGame()
     // Nothing is applied unless the whole saved game passed its checks.
     LoadResult loaded = LoadGame();
     if (!loaded.State) {
-        FormLabel* message = Label("Label7");
+        FormLabel* message = Label(LoadMessageLabel);
         message->setText(loaded.Error);
         message->show();
         return;

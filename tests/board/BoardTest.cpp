@@ -118,8 +118,8 @@ private Q_SLOTS:
         f.State.SeaOfBloodFlag = f.State.ShadowMountainFlag = f.State.OldBattlefieldFlag = 1;
         auto* page = f.Open<mainbrd1>(ScreenId::mainbrd1);
         QTEST(f.State.Treasury, "treasuryAfter");
-        QTEST(page->Label(QStringLiteral("Label41"))->isEnabled(), "recruitEnabled");
-        QCOMPARE(page->Label(QStringLiteral("Label46"))->text(), QStringLiteral("Gold in Treasury: %1").arg(f.State.Treasury));
+        QTEST(page->Label(mainbrd1::RecruitButton)->isEnabled(), "recruitEnabled");
+        QCOMPARE(page->Label(mainbrd1::TreasuryLabel)->text(), QStringLiteral("Gold in Treasury: %1").arg(f.State.Treasury));
         QCOMPARE(f.State.CreatureName[2], QString());
         QCOMPARE(f.State.SeaOfBloodFlag + f.State.ShadowMountainFlag + f.State.OldBattlefieldFlag, 0);
     }
@@ -132,32 +132,32 @@ private Q_SLOTS:
         f.State.SquareOwned[25] = 1;
         auto* page = f.Open<mainbrd1>(ScreenId::mainbrd1);
         for (int i = 0; i < 3; ++i) {
-            f.Click(page->Label(QStringLiteral("Label43")));
+            f.Click(page->Label(mainbrd1::LowerPageButton));
             auto* page2 = f.Screens.Find<mainbrd2>(ScreenId::mainbrd2);
             QVERIFY(page2);
             QCOMPARE(page2->SquareNameLabel(5)->text(), QStringLiteral("Desert"));
             QCOMPARE(page2->SquareNameLabel(6)->text(), QStringLiteral("26"));
-            f.Click(page2->Label(QStringLiteral("Label43")));
+            f.Click(page2->Label(BoardPage::LowerPageButton));
             page = f.Screens.Find<mainbrd1>(ScreenId::mainbrd1);
         }
         QCOMPARE(f.State.GoldThisTurn, 8);
-        QCOMPARE(page->Label(QStringLiteral("Label45"))->text(), QStringLiteral("Gold Collected this turn: 8"));
+        QCOMPARE(page->Label(mainbrd1::GoldCollectedLabel)->text(), QStringLiteral("Gold Collected this turn: 8"));
     }
 
     void pageButtonsLeadWhereTheySay()
     {
         GameFixture f;
         DesertKingdom(f.State);
-        f.Click(f.Open<mainbrd1>(ScreenId::mainbrd1)->Label(QStringLiteral("Label44")));
+        f.Click(f.Open<mainbrd1>(ScreenId::mainbrd1)->Label(mainbrd1::UpperPageButton));
         auto* page3 = f.Screens.Find<mainbrd3>(ScreenId::mainbrd3);
         QVERIFY(page3);
         QCOMPARE(page3->windowTitle(), QStringLiteral("The Kingdom of Vaskor: #41-60"));
         QCOMPARE(page3->SquareNameLabel(20)->text(), QStringLiteral("60"));
-        f.Click(page3->Label(QStringLiteral("Label44")));
+        f.Click(page3->Label(BoardPage::UpperPageButton));
         auto* page2 = f.Screens.Find<mainbrd2>(ScreenId::mainbrd2);
         QVERIFY(page2 && !f.Screens.Find(ScreenId::mainbrd3));
-        QCOMPARE(page2->Label(QStringLiteral("Label43"))->text(), QStringLiteral("# 1-20"));
-        QCOMPARE(page2->Label(QStringLiteral("Label44"))->text(), QStringLiteral("# 41-60"));
+        QCOMPARE(page2->Label(BoardPage::LowerPageButton)->text(), QStringLiteral("# 1-20"));
+        QCOMPARE(page2->Label(BoardPage::UpperPageButton)->text(), QStringLiteral("# 41-60"));
         QCOMPARE(page2->SquareImage(6)->geometry().topLeft(), QPoint(32, 128));
         QCOMPARE(page2->SquareNameLabel(6)->geometry().topLeft(), QPoint(24, 208));
         QCOMPARE(f.Sound.Files(), QStringList({ "bgbuttn.wav", "bgbuttn.wav" }));
@@ -241,7 +241,7 @@ private Q_SLOTS:
         GameFixture f;
         DesertKingdom(f.State);
         f.State.CalmTurns = 2;
-        f.Click(f.Open<mainbrd1>(ScreenId::mainbrd1)->Label(QStringLiteral("Label44")));
+        f.Click(f.Open<mainbrd1>(ScreenId::mainbrd1)->Label(mainbrd1::UpperPageButton));
         f.Sound.Clear();
         f.Click(f.Screens.Find<mainbrd3>(ScreenId::mainbrd3)->SquareImage(19));
         QVERIFY(!f.Screens.Find(ScreenId::mainbrd3));
@@ -250,7 +250,7 @@ private Q_SLOTS:
         QCOMPARE(f.State.SquareOwned[59], int16_t(1));
         QCOMPARE(f.State.CalmTurns, int16_t(1));
         QCOMPARE(f.Sound.Cues(), (std::vector<RecordingSound::Cue> { { "cmlsnd.wav", SoundMode::Sync } }));
-        QCOMPARE(page->Label(QStringLiteral("Label45"))->text(), QStringLiteral("Gold Collected this turn: 1"));
+        QCOMPARE(page->Label(mainbrd1::GoldCollectedLabel)->text(), QStringLiteral("Gold Collected this turn: 1"));
     }
 
     void castleTurnOpensTheFinalCombatWithoutEndingTheTurn()
@@ -261,7 +261,7 @@ private Q_SLOTS:
         f.State.CampVisitedThisTurn = 1;
         ClockDice clock;
         f.Dice.SetFallback(&clock);
-        f.Click(f.Open<mainbrd1>(ScreenId::mainbrd1)->Label(QStringLiteral("Label44")));
+        f.Click(f.Open<mainbrd1>(ScreenId::mainbrd1)->Label(mainbrd1::UpperPageButton));
         f.Sound.Clear();
         f.Click(f.Screens.Find<mainbrd3>(ScreenId::mainbrd3)->SquareImage(20));
         QVERIFY(f.Screens.Find(ScreenId::cascom));
@@ -290,8 +290,8 @@ private Q_SLOTS:
         GameFixture f;
         GameFixture::ScriptKingdom(f.Dice, 60);
         auto* names = f.Open<entnam>(ScreenId::entnam);
-        QTest::keyClicks(names->TextBox(QStringLiteral("Text1")), QStringLiteral("Bran"));
-        f.Click(names->PushButton(QStringLiteral("Command1")));
+        QTest::keyClicks(names->TextBox(entnam::NameBox), QStringLiteral("Bran"));
+        f.Click(names->PushButton(entnam::OkButton));
         QCOMPARE(f.Dice.Remaining(), size_t(0));
         // Squares 1-5 hold Ancient River (2-4 gold, one draw), 6-19 Ocean
         // (1 gold and a 10% draw), 20 on Desert.

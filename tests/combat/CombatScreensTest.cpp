@@ -1,3 +1,6 @@
+#include "combat/EnemyRows.h"
+#include "combat/comdisp.h"
+#include "combat/comres.h"
 #include "combat/pded.h"
 #include "combat/vict.h"
 #include "support/GameFixture.h"
@@ -101,17 +104,17 @@ void CombatScreensTest::ordinaryCombatRunsFromPresentationToTheBoard()
     Screen* presentation = f.Screens.Open(ScreenId::combt);
     QVERIFY(presentation);
     QCOMPARE(presentation->windowTitle(), QStringLiteral("Combat - Enemy Presentation"));
-    QCOMPARE(f.Label(ScreenId::combt, "Label4")->text(), QStringLiteral("Goblin"));
-    for (const char* hidden : { "Label5", "Label6", "Label2", "Label7", "Label8", "Label11", "Label9", "Label10" })
-        QVERIFY2(!f.Label(ScreenId::combt, hidden)->isVisibleTo(presentation), hidden);
+    QCOMPARE(f.Label(ScreenId::combt, Presentation::RowLabels[1])->text(), QStringLiteral("Goblin"));
+    for (int row = 2; row <= CreatureEntryCount; ++row)
+        QVERIFY2(!f.Label(ScreenId::combt, Presentation::RowLabels[size_t(row)])->isVisibleTo(presentation), Presentation::RowLabels[size_t(row)]);
     QCOMPARE(f.State.CombatFought, int16_t(0));
 
-    f.Click(ScreenId::combt, "Label13"); // "Start Combat"
+    f.Click(ScreenId::combt, Presentation::StartButton); // "Start Combat"
     QVERIFY(!f.Screens.Find(ScreenId::combt));
     Screen* fight = f.Screens.Find(ScreenId::comdisp);
     QVERIFY(fight);
     QCOMPARE(fight->windowTitle(), QStringLiteral("Combat Results"));
-    QCOMPARE(f.Label(ScreenId::comdisp, "Label13")->text(), QStringLiteral("Click to engage enemy!"));
+    QCOMPARE(f.Label(ScreenId::comdisp, comdisp::FightButton)->text(), QStringLiteral("Click to engage enemy!"));
 
     f.Dice.Push({
         1, 3, 11, // Tiger: crack, 11
@@ -119,31 +122,33 @@ void CombatScreensTest::ordinaryCombatRunsFromPresentationToTheBoard()
         2, 3, 4, 5, 3, // Goblin: crack again is redrawn, growl, impact, 3
         100, // no luck
     });
-    f.Click(ScreenId::comdisp, "Label13");
-    QCOMPARE(f.Label(ScreenId::comdisp, "Label3")->text(), QStringLiteral("Tiger - 11 cp"));
-    QCOMPARE(f.Label(ScreenId::comdisp, "Label12")->text(), QStringLiteral("Total: 11"));
-    QCOMPARE(f.Label(ScreenId::comdisp, "Label17")->text(), QStringLiteral("Goblin - 3 cp"));
-    QCOMPARE(f.Label(ScreenId::comdisp, "Label24")->text(), QStringLiteral("Total: 3"));
-    for (const char* shown : { "Label3", "Label12", "Label17", "Label24", "Label13" })
+    f.Click(ScreenId::comdisp, comdisp::FightButton);
+    QCOMPARE(f.Label(ScreenId::comdisp, comdisp::ArmyRowLabels[1])->text(), QStringLiteral("Tiger - 11 cp"));
+    QCOMPARE(f.Label(ScreenId::comdisp, comdisp::ArmyTotalLabel)->text(), QStringLiteral("Total: 11"));
+    QCOMPARE(f.Label(ScreenId::comdisp, comdisp::EnemyRowLabels[1])->text(), QStringLiteral("Goblin - 3 cp"));
+    QCOMPARE(f.Label(ScreenId::comdisp, comdisp::EnemyTotalLabel)->text(), QStringLiteral("Total: 3"));
+    for (const char* shown : { comdisp::ArmyRowLabels[1], comdisp::ArmyTotalLabel, comdisp::EnemyRowLabels[1],
+             comdisp::EnemyTotalLabel, comdisp::FightButton })
         QVERIFY2(f.Label(ScreenId::comdisp, shown)->isVisibleTo(fight), shown);
-    for (const char* hidden : { "Label4", "Label14", "Label15", "Label25", "Label26", "Label18" })
+    for (const char* hidden : { comdisp::ArmyRowLabels[2], comdisp::ArmyRowLabels[10], comdisp::ArmyBonusLabel,
+             comdisp::EnemyBonusLabel, comdisp::TempleMarkLabel, comdisp::EnemyRowLabels[2] })
         QVERIFY2(!f.Label(ScreenId::comdisp, hidden)->isVisibleTo(fight), hidden);
-    QCOMPARE(f.Label(ScreenId::comdisp, "Label13")->text(), QStringLiteral("Click to end combat."));
+    QCOMPARE(f.Label(ScreenId::comdisp, comdisp::FightButton)->text(), QStringLiteral("Click to end combat."));
     QCOMPARE(f.State.CombatFought, int16_t(1));
 
     // Margin 8: chance 70; the Tiger falls in the first pass.
     f.Dice.Push({ 69, 19, 100, 100, 100, 100, 100, 100, 100, 100, 100 });
-    f.Click(ScreenId::comdisp, "Label13");
+    f.Click(ScreenId::comdisp, comdisp::FightButton);
     QVERIFY(!f.Screens.Find(ScreenId::comdisp));
     QVERIFY(f.Screens.Find(ScreenId::comres));
     QCOMPARE(f.Screens.Find(ScreenId::comres)->windowTitle(), QStringLiteral("Victory!"));
-    QCOMPARE(f.Label(ScreenId::comres, "Label1")->text(), QStringLiteral("Casualties:"));
-    QCOMPARE(f.Label(ScreenId::comres, "Label4")->text(), QStringLiteral("Tiger"));
-    QVERIFY(f.Label(ScreenId::comres, "Label4")->isVisibleTo(f.Screens.Find(ScreenId::comres)));
+    QCOMPARE(f.Label(ScreenId::comres, comres::HeadingLabel)->text(), QStringLiteral("Casualties:"));
+    QCOMPARE(f.Label(ScreenId::comres, comres::CasualtyLabels[1])->text(), QStringLiteral("Tiger"));
+    QVERIFY(f.Label(ScreenId::comres, comres::CasualtyLabels[1])->isVisibleTo(f.Screens.Find(ScreenId::comres)));
     QCOMPARE(f.State.ArmySize, int16_t(0));
     QCOMPARE(f.State.Treasury, 43);
 
-    f.Click(ScreenId::comres, "Label3");
+    f.Click(ScreenId::comres, comres::OkButton);
     QVERIFY(!f.Screens.Find(ScreenId::comres));
     QVERIFY(f.Screens.Find(ScreenId::mainbrd1));
     QCOMPARE(f.OpenCount(), 1);
@@ -160,22 +165,19 @@ void CombatScreensTest::castlePresentationShowsTheKingsTroops()
     f.Dice.Push({ 1, 2, 3, 41, 1, 36, 30, 36, 1, 21 });
     Screen* screen = f.Screens.Open(ScreenId::cascom);
     QCOMPARE(screen->windowTitle(), QStringLiteral("Castle! - The King's Troops"));
-    QCOMPARE(f.Label(ScreenId::cascom, "Label1")->text(), QStringLiteral("Final Combat!"));
-    const struct {
-        const char* label;
-        const char* name;
-    } rows[] = { { "Label4", "Bugbear" }, { "Label5", "Horned Devil" }, { "Label6", "Devilkin" }, { "Label2", "" },
-        { "Label7", "Tiger" }, { "Label8", "Genie" }, { "Label11", "Genie" }, { "Label9", "Beholder" }, { "Label10", "" } };
-    for (const auto& row : rows) {
-        FormLabel* label = f.Label(ScreenId::cascom, row.label);
-        QCOMPARE(label->text(), QString::fromLatin1(row.name));
-        QCOMPARE(label->isVisibleTo(screen), *row.name != 0);
+    QCOMPARE(f.Label(ScreenId::cascom, Presentation::TitleLabel)->text(), QStringLiteral("Final Combat!"));
+    // By row 1-9: rows 4 and 9 stay empty.
+    const char* names[] = { "Bugbear", "Horned Devil", "Devilkin", "", "Tiger", "Genie", "Genie", "Beholder", "" };
+    for (int row = 1; row <= CreatureEntryCount; ++row) {
+        FormLabel* label = f.Label(ScreenId::cascom, Presentation::RowLabels[size_t(row)]);
+        QCOMPARE(label->text(), QString::fromLatin1(names[row - 1]));
+        QCOMPARE(label->isVisibleTo(screen), *names[row - 1] != 0);
     }
     QCOMPARE(f.State.CreatureHighPts[6], int16_t(13));
     QCOMPARE(f.State.FinalCombat, int16_t(1));
     QCOMPARE(f.Cues(), QStringList { "async combat.wav" });
 
-    f.Click(ScreenId::cascom, "Label13");
+    f.Click(ScreenId::cascom, Presentation::StartButton);
     QVERIFY(!f.Screens.Find(ScreenId::cascom));
     QVERIFY(f.Screens.Find(ScreenId::comdisp));
 }
@@ -207,7 +209,7 @@ void CombatScreensTest::secondClickLeavesByTheTotals()
     f.Dice.Push(100); // the won-combat screen's casualty draw: none
     Screen* fought = f.Screens.Open(ScreenId::comdisp);
     QPointer<Screen> old(fought);
-    f.Click(ScreenId::comdisp, "Label13");
+    f.Click(ScreenId::comdisp, comdisp::FightButton);
 
     QVERIFY(!old);
     Screen* opened = f.Screens.Find(next);
@@ -216,9 +218,9 @@ void CombatScreensTest::secondClickLeavesByTheTotals()
     QCOMPARE(f.State.CombatFought, int16_t(0));
     QCOMPARE(f.State.FinalCombat, int16_t(finalCombat));
     if (next == ScreenId::comdisp)
-        QCOMPARE(f.Label(next, "Label13")->text(), QStringLiteral("Click to engage enemy!"));
+        QCOMPARE(f.Label(next, comdisp::FightButton)->text(), QStringLiteral("Click to engage enemy!"));
     if (next == ScreenId::comres)
-        QCOMPARE(f.Label(next, "Label1")->text(), QStringLiteral("No casualties reported."));
+        QCOMPARE(f.Label(next, comres::HeadingLabel)->text(), QStringLiteral("No casualties reported."));
 }
 
 void CombatScreensTest::endScreensShowTheirStoryAndEndTheProgram_data()
@@ -227,9 +229,12 @@ void CombatScreensTest::endScreensShowTheirStoryAndEndTheProgram_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("story");
     QTest::addColumn<QString>("jingle");
+    QTest::addColumn<QStringList>("controls"); // the title, the story, "OK"
 
-    QTest::newRow("victory") << ScreenId::vict << "Victory!" << QString::fromLatin1(VictoryText) << "wngm.wav";
-    QTest::newRow("defeat") << ScreenId::pded << "Defeat!" << QString::fromLatin1(DefeatText) << "death.wav";
+    QTest::newRow("victory") << ScreenId::vict << "Victory!" << QString::fromLatin1(VictoryText) << "wngm.wav"
+                             << QStringList { vict::TitleLabel, vict::StoryLabel, vict::OkButton };
+    QTest::newRow("defeat") << ScreenId::pded << "Defeat!" << QString::fromLatin1(DefeatText) << "death.wav"
+                            << QStringList { pded::TitleLabel, pded::StoryLabel, pded::OkButton };
 }
 
 void CombatScreensTest::endScreensShowTheirStoryAndEndTheProgram()
@@ -238,6 +243,7 @@ void CombatScreensTest::endScreensShowTheirStoryAndEndTheProgram()
     QFETCH(QString, caption);
     QFETCH(QString, story);
     QFETCH(QString, jingle);
+    QFETCH(QStringList, controls);
 
     CombatFixture f;
     f.State.Treasury = 77;
@@ -245,11 +251,11 @@ void CombatScreensTest::endScreensShowTheirStoryAndEndTheProgram()
     const GameState before = f.State;
     Screen* screen = f.Screens.Open(id);
     QCOMPARE(screen->windowTitle(), caption);
-    QCOMPARE(f.Label(id, "Label2")->text(), caption);
-    QCOMPARE(f.Label(id, "Label1")->text(), story);
+    QCOMPARE(f.Label(id, qPrintable(controls[0]))->text(), caption);
+    QCOMPARE(f.Label(id, qPrintable(controls[1]))->text(), story);
     QVERIFY(story.contains(id == ScreenId::vict ? "tyrant Vultmor.  Your name" : "Your quest ends here."));
 
-    f.Click(id, "Label3");
+    f.Click(id, controls[2]);
     QVERIFY(f.Ended);
     QCOMPARE(f.Cues(), (QStringList { "async " + jingle, "async bgbuttn.wav" }));
     QVERIFY(f.State == before);
@@ -262,15 +268,15 @@ void CombatScreensTest::clicksDuringTheFightAreNotASecondClick()
     f.State.CreatureLowPts[1] = 3;
     f.State.CreatureHighPts[1] = 6;
     f.Screens.Open(ScreenId::comdisp);
-    FormLabel* button = f.Label(ScreenId::comdisp, "Label13");
+    FormLabel* button = f.Label(ScreenId::comdisp, comdisp::FightButton);
     f.Sound.DuringFirstSyncCue = [button] { PostClick(button); };
     f.Dice.Push({ 50, 1, 1, 4, 50 });
-    f.Click(ScreenId::comdisp, "Label13");
+    f.Click(ScreenId::comdisp, comdisp::FightButton);
     QCoreApplication::processEvents();
 
     QVERIFY(f.Screens.Find(ScreenId::comdisp));
     QCOMPARE(f.State.CombatFought, int16_t(1));
-    QCOMPARE(f.Label(ScreenId::comdisp, "Label13")->text(), QStringLiteral("Click to end combat."));
+    QCOMPARE(f.Label(ScreenId::comdisp, comdisp::FightButton)->text(), QStringLiteral("Click to end combat."));
     QCOMPARE(f.Dice.Remaining(), size_t(0));
 }
 
@@ -283,7 +289,7 @@ void CombatScreensTest::closeBoxDuringTheFightClosesOnlyThatScreen()
     Screen* fight = f.Screens.Open(ScreenId::comdisp);
     f.Sound.DuringFirstSyncCue = [fight] { QCoreApplication::postEvent(fight, new QCloseEvent); };
     f.Dice.Push({ 50, 1, 1, 4, 50 });
-    f.Click(ScreenId::comdisp, "Label13");
+    f.Click(ScreenId::comdisp, comdisp::FightButton);
 
     QVERIFY(!f.Screens.Find(ScreenId::comdisp));
     QCOMPARE(f.OpenCount(), 0);

@@ -1,4 +1,5 @@
 #include "support/GameFixture.h"
+#include "support/Placeholder.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -27,14 +28,14 @@ private Q_SLOTS:
     {
         Fixture f;
         QPointer<Screen> first = f.Screens.Open(ScreenId::camp);
-        first->Label(QStringLiteral("Label1"))->setText(QStringLiteral("changed"));
+        first->Label(PlaceholderScreen::BackButton)->setText(QStringLiteral("changed"));
         f.Screens.Close(ScreenId::camp);
         QVERIFY(!f.Screens.Find(ScreenId::camp));
         QVERIFY(first); // alive until the running handler returns
         Settle();
         QVERIFY(!first);
         Screen* second = f.Screens.Open(ScreenId::camp);
-        QCOMPARE(second->Label(QStringLiteral("Label1"))->text(), QStringLiteral("Back to the kingdom"));
+        QCOMPARE(second->Label(PlaceholderScreen::BackButton)->text(), QStringLiteral("Back to the kingdom"));
         QVERIFY(second->isVisible());
     }
 
@@ -42,7 +43,7 @@ private Q_SLOTS:
     {
         Fixture f;
         Screen* page = f.Screens.Open(ScreenId::mainbrd1);
-        QTest::mouseClick(page->Label(QStringLiteral("Label1")), Qt::LeftButton);
+        QTest::mouseClick(page->Label(PlaceholderScreen::BackButton), Qt::LeftButton);
         Settle();
         Screen* again = f.Screens.Find(ScreenId::mainbrd1);
         QVERIFY(again && again != page);
@@ -92,7 +93,7 @@ private Q_SLOTS:
     {
         Fixture f;
         Screen* page = f.Screens.Open(ScreenId::mainbrd1);
-        FormLabel* label = page->Label(QStringLiteral("Label1"));
+        FormLabel* label = page->Label(PlaceholderScreen::BackButton);
         label->setEnabled(false);
         QTest::mouseClick(label, Qt::LeftButton);
         Settle();
@@ -103,7 +104,7 @@ private Q_SLOTS:
     void labelsShowTextPlainly()
     {
         Fixture f;
-        FormLabel* label = f.Screens.Open(ScreenId::camp)->Label(QStringLiteral("Label1"));
+        FormLabel* label = f.Screens.Open(ScreenId::camp)->Label(PlaceholderScreen::BackButton);
         label->setText(QStringLiteral("<b>Bran</b>"));
         QCOMPARE(label->textFormat(), Qt::PlainText);
     }

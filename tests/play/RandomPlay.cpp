@@ -1,10 +1,14 @@
 #include "play/RandomPlay.h"
 
+#include "board/mainbrd1.h"
 #include "platform/Dice.h"
 #include "platform/Form.h"
 #include "platform/Screens.h"
 #include "platform/Sound.h"
-#include "screens/GameScreens.h"
+#include "recruit/recru.h"
+#include "screens/camp.h"
+#include "screens/entnam.h"
+#include "screens/intro.h"
 #include "state/GameState.h"
 #include "state/TerrainCatalogue.h"
 #include "support/GameFixture.h"
@@ -77,21 +81,21 @@ double WeightOf(ScreenId id, const QString& control)
         const char* control;
         double weight;
     } Weights[] = {
-        { ScreenId::intro, "Label1", 0.5 }, // most games start anew
-        { ScreenId::mainbrd1, "Label41", 6.0 }, // Recruit
-        { ScreenId::mainbrd1, "Label42", 0.3 }, // Camp
-        { ScreenId::mainbrd1, "Label43", 0.4 },
-        { ScreenId::mainbrd1, "Label44", 0.4 },
-        { ScreenId::mainbrd2, "Label43", 0.4 },
-        { ScreenId::mainbrd2, "Label44", 0.4 },
-        { ScreenId::mainbrd3, "Label43", 0.4 },
-        { ScreenId::mainbrd3, "Label44", 0.4 },
-        { ScreenId::recru, "Image2", 3.0 },
-        { ScreenId::recru, "Image3", 3.0 },
-        { ScreenId::recru, "Image4", 3.0 },
+        { ScreenId::intro, intro::LoadButton, 0.5 }, // most games start anew
+        { ScreenId::mainbrd1, mainbrd1::RecruitButton, 6.0 },
+        { ScreenId::mainbrd1, mainbrd1::CampButton, 0.3 },
+        { ScreenId::mainbrd1, BoardPage::LowerPageButton, 0.4 },
+        { ScreenId::mainbrd1, BoardPage::UpperPageButton, 0.4 },
+        { ScreenId::mainbrd2, BoardPage::LowerPageButton, 0.4 },
+        { ScreenId::mainbrd2, BoardPage::UpperPageButton, 0.4 },
+        { ScreenId::mainbrd3, BoardPage::LowerPageButton, 0.4 },
+        { ScreenId::mainbrd3, BoardPage::UpperPageButton, 0.4 },
+        { ScreenId::recru, recru::OfferPictures[1], 3.0 },
+        { ScreenId::recru, recru::OfferPictures[2], 3.0 },
+        { ScreenId::recru, recru::OfferPictures[3], 3.0 },
         // Leaving from the camp ends the game.
-        { ScreenId::camp, "Label13", 0.15 },
-        { ScreenId::camp, "Label14", 0.15 },
+        { ScreenId::camp, camp::SaveButton, 0.15 },
+        { ScreenId::camp, camp::ExitButton, 0.15 },
     };
     for (const auto& w : Weights)
         if (w.screen == id && control == QLatin1String(w.control))
@@ -252,7 +256,7 @@ void RandomPlay::PlayGame()
             const Screen* page = open.back();
             const int first = 20 * (PageOf(page->Id()) - 1);
             for (int p = 1; p <= 20; ++p)
-                if (s.SquareOwned[first + p] == 1 && page->Image(QStringLiteral("Image%1").arg(p))->isEnabled())
+                if (s.SquareOwned[first + p] == 1 && page->Image(BoardPage::SquareImageName(p))->isEnabled())
                     violate(QStringLiteral("owned square %1 still takes clicks on %2").arg(first + p).arg(QLatin1String(ScreenName(page->Id()))));
         }
         if (g.Screens.Find(ScreenId::vict))
@@ -291,8 +295,8 @@ void RandomPlay::PlayGame()
             if (image->isVisibleTo(front) && image->isEnabled() && image->property("sword").toBool())
                 actions.push_back({ ActionKind::Click, image, WeightOf(id, image->objectName()) });
         if (id == ScreenId::entnam) {
-            QWidget* ok = front->PushButton(QStringLiteral("Command1"));
-            QWidget* box = front->TextBox(QStringLiteral("Text1"));
+            QWidget* ok = front->PushButton(entnam::OkButton);
+            QWidget* box = front->TextBox(entnam::NameBox);
             actions.push_back({ ActionKind::Click, ok, 1.0 });
             actions.push_back({ ActionKind::Type, box, 2.0 });
             actions.push_back({ ActionKind::Enter, box, 0.5 });
@@ -314,7 +318,7 @@ void RandomPlay::PlayGame()
                     owned.push_back(p);
             if (!owned.empty()) {
                 const int p = owned[std::uniform_int_distribution<size_t>(0, owned.size() - 1)(m_choice)];
-                action = { ActionKind::ProbeOwned, front->Image(QStringLiteral("Image%1").arg(p)) };
+                action = { ActionKind::ProbeOwned, front->Image(BoardPage::SquareImageName(p)) };
             }
         }
         if (!action.control) {

@@ -37,6 +37,12 @@ QStringList Captions(const recru* screen, std::initializer_list<const char*> lab
     return captions;
 }
 
+// One kind of label of offers 1, 2 and 3.
+QStringList Captions(const recru* screen, const std::array<const char*, OfferCount + 1>& labels)
+{
+    return Captions(screen, { labels[1], labels[2], labels[3] });
+}
+
 const QString Instruction = QStringLiteral("Click on the creature you wish to recruit into your army.");
 
 }
@@ -63,12 +69,12 @@ void RecruitScreenTest::LoadingShowsThreeDifferentOffers()
     recru* screen = game.OpenRecruiting();
     QVERIFY(screen);
     QCOMPARE(screen->windowTitle(), QStringLiteral("Recruit Screen"));
-    QCOMPARE(Captions(screen, { "Label1", "Label2", "Label3" }), (QStringList { "Tiger", "Bugbear", "Horned Devil" }));
-    QCOMPARE(Captions(screen, { "Label5", "Label6", "Label7" }),
+    QCOMPARE(Captions(screen, recru::OfferNameLabels), (QStringList { "Tiger", "Bugbear", "Horned Devil" }));
+    QCOMPARE(Captions(screen, recru::OfferPointsLabels),
         (QStringList { "Combat Pts: 6-11", "Combat Pts: 5-9", "Combat Pts: 4-8" }));
-    QCOMPARE(Captions(screen, { "Label8", "Label9", "Label10" }),
+    QCOMPARE(Captions(screen, recru::OfferCostLabels),
         (QStringList { "Gold Cost: 40", "Gold Cost: 30", "Gold Cost: 20" }));
-    QCOMPARE(Captions(screen, { "Label4", "Label11", "Label12" }),
+    QCOMPARE(Captions(screen, { recru::InstructionLabel, recru::TreasuryLabel, recru::ExitButton }),
         (QStringList { Instruction, "Gold in Treasury: 100", "Exit" }));
     QCOMPARE(game.Dice.Reseeds(), 6);
     QCOMPARE(game.Dice.Remaining(), size_t(0));
@@ -91,8 +97,8 @@ void RecruitScreenTest::CostsTakeTheirDesignColours()
     recru* screen = game.OpenRecruiting();
     QGuiApplication::setPalette(system);
     QVERIFY(screen);
-    QCOMPARE(screen->Label(QStringLiteral("Label8"))->palette().color(QPalette::WindowText), QColor(Qt::black));
-    for (const char* cost : { "Label9", "Label10" })
+    QCOMPARE(screen->Label(recru::OfferCostLabels[1])->palette().color(QPalette::WindowText), QColor(Qt::black));
+    for (const char* cost : { recru::OfferCostLabels[2], recru::OfferCostLabels[3] })
         QCOMPARE(screen->Label(QString::fromLatin1(cost))->palette().color(QPalette::WindowText), QColor(90, 20, 140));
 }
 
@@ -105,7 +111,7 @@ void RecruitScreenTest::HireFillsTheGapAndReturnsToTheBoard()
     recru* screen = game.OpenRecruiting();
     QVERIFY(screen);
 
-    QTest::mouseClick(screen->Image("Image3"), Qt::LeftButton);
+    QTest::mouseClick(screen->Image(recru::OfferPictures[2]), Qt::LeftButton);
 
     QCOMPARE(game.Sound.Cues(), (std::vector<RecordingSound::Cue> { { "smbuttn.wav", SoundMode::Async } }));
     QCOMPARE(game.State.ArmyUnitName[3], QStringLiteral("Bugbear"));
@@ -128,9 +134,9 @@ void RecruitScreenTest::ExitOnlyUsesUpTheVisit()
     const GameState before = game.State;
 
     // The rim of the frame around "Exit" does nothing.
-    QTest::mouseClick(screen->Image("Image5"), Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseClick(screen->Image(recru::ExitPlate), Qt::LeftButton, {}, QPoint(3, 3));
     QVERIFY(game.Screens.Find(ScreenId::recru));
-    QTest::mouseClick(screen->Label("Label12"), Qt::LeftButton);
+    QTest::mouseClick(screen->Label(recru::ExitButton), Qt::LeftButton);
 
     QCOMPARE(game.Sound.Cues(), (std::vector<RecordingSound::Cue> { { "bgbuttn.wav", SoundMode::Async } }));
     GameState expected = before;
@@ -148,9 +154,9 @@ void RecruitScreenTest::CastleOfSoulsOffersAreFreeForOneOpening()
     game.Dice.Push({ 16, 1, 8 });
     recru* screen = game.OpenRecruiting();
     QVERIFY(screen);
-    QCOMPARE(Captions(screen, { "Label8", "Label9", "Label10" }), (QStringList { "Free", "Free", "Free" }));
+    QCOMPARE(Captions(screen, recru::OfferCostLabels), (QStringList { "Free", "Free", "Free" }));
     QCOMPARE(game.State.CastleOfSoulsFlag, int16_t(0));
-    QTest::mouseClick(screen->Image("Image2"), Qt::LeftButton);
+    QTest::mouseClick(screen->Image(recru::OfferPictures[1]), Qt::LeftButton);
     QCOMPARE(game.State.ArmyUnitName[1], QStringLiteral("Ancient Dragon"));
     QCOMPARE(game.State.Treasury, 0);
 
@@ -160,9 +166,9 @@ void RecruitScreenTest::CastleOfSoulsOffersAreFreeForOneOpening()
     game.Dice.Push({ 16, 1, 8 });
     screen = game.OpenRecruiting();
     QVERIFY(screen);
-    QCOMPARE(Captions(screen, { "Label8", "Label9", "Label10" }),
+    QCOMPARE(Captions(screen, recru::OfferCostLabels),
         (QStringList { "Gold Cost: 195", "Gold Cost: 145", "Gold Cost: 165" }));
-    QTest::mouseClick(screen->Image("Image4"), Qt::LeftButton);
+    QTest::mouseClick(screen->Image(recru::OfferPictures[3]), Qt::LeftButton);
     QCOMPARE(game.State.Treasury, 35);
 }
 
@@ -175,10 +181,10 @@ void RecruitScreenTest::FullArmySeesTheOffersButCannotHire()
     recru* screen = game.OpenRecruiting();
     QVERIFY(screen);
     const GameState before = game.State;
-    QCOMPARE(Captions(screen, { "Label1", "Label2", "Label3" }), (QStringList { "Tiger", "Bugbear", "Horned Devil" }));
-    QCOMPARE(screen->Label("Label4")->text(), QStringLiteral("Your army is full: no creature can be recruited."));
+    QCOMPARE(Captions(screen, recru::OfferNameLabels), (QStringList { "Tiger", "Bugbear", "Horned Devil" }));
+    QCOMPARE(screen->Label(recru::InstructionLabel)->text(), QStringLiteral("Your army is full: no creature can be recruited."));
 
-    for (const char* picture : { "Image2", "Image3", "Image4" }) {
+    for (const char* picture : { recru::OfferPictures[1], recru::OfferPictures[2], recru::OfferPictures[3] }) {
         QVERIFY(!screen->Image(QString::fromLatin1(picture))->isEnabled());
         QTest::mouseClick(screen->Image(QString::fromLatin1(picture)), Qt::LeftButton);
     }
@@ -186,7 +192,7 @@ void RecruitScreenTest::FullArmySeesTheOffersButCannotHire()
     QVERIFY(game.State == before);
     QVERIFY(game.Screens.Find(ScreenId::recru));
 
-    QTest::mouseClick(screen->Label("Label12"), Qt::LeftButton);
+    QTest::mouseClick(screen->Label(recru::ExitButton), Qt::LeftButton);
     QCOMPARE(game.Sound.Files(), QStringList { "bgbuttn.wav" });
     QCOMPARE(game.State.ArmySize, int16_t(10));
     QVERIFY(game.BackOnBoard());
@@ -199,14 +205,15 @@ void RecruitScreenTest::NoAffordableRowLeavesTheOffersEmpty()
     game.Dice.Push({ 50, 51, 52 });
     recru* screen = game.OpenRecruiting();
     QVERIFY(screen);
-    QCOMPARE(Captions(screen, { "Label1", "Label5", "Label8", "Label3", "Label7", "Label10" }),
+    QCOMPARE(Captions(screen, { recru::OfferNameLabels[1], recru::OfferPointsLabels[1], recru::OfferCostLabels[1],
+                                 recru::OfferNameLabels[3], recru::OfferPointsLabels[3], recru::OfferCostLabels[3] }),
         (QStringList { "", "", "", "", "", "" }));
-    QCOMPARE(screen->Label("Label4")->text(), QStringLiteral("Your treasury cannot pay for any creature."));
-    QVERIFY(!screen->Image("Image2")->isEnabled());
-    QTest::mouseClick(screen->Image("Image2"), Qt::LeftButton);
+    QCOMPARE(screen->Label(recru::InstructionLabel)->text(), QStringLiteral("Your treasury cannot pay for any creature."));
+    QVERIFY(!screen->Image(recru::OfferPictures[1])->isEnabled());
+    QTest::mouseClick(screen->Image(recru::OfferPictures[1]), Qt::LeftButton);
     QCOMPARE(game.State.ArmySize, int16_t(0));
 
-    QTest::mouseClick(screen->Label("Label12"), Qt::LeftButton);
+    QTest::mouseClick(screen->Label(recru::ExitButton), Qt::LeftButton);
     QVERIFY(game.BackOnBoard());
 }
 
@@ -221,8 +228,8 @@ void RecruitScreenTest::MissingPictureCanStillBeHired()
         game.Dice.Push({ 2, 3, 4 });
         recru* screen = game.OpenRecruiting();
         QVERIFY(screen);
-        QVERIFY(!screen->Image("Image2")->HasPicture());
-        QTest::mouseClick(screen->Image("Image2"), Qt::LeftButton);
+        QVERIFY(!screen->Image(recru::OfferPictures[1])->HasPicture());
+        QTest::mouseClick(screen->Image(recru::OfferPictures[1]), Qt::LeftButton);
         QCOMPARE(game.State.ArmyUnitName[1], QStringLiteral("Tiger"));
         QVERIFY(game.BackOnBoard());
     }

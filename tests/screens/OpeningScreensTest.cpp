@@ -29,7 +29,7 @@ private Q_SLOTS:
         GameFixture f;
         auto* title = f.Open<intro>(ScreenId::intro);
         QCOMPARE(title->windowTitle(), QStringLiteral("Varkoth"));
-        QTEST(title->Label(QStringLiteral("Label1"))->isEnabled(), "enabled");
+        QTEST(title->Label(intro::LoadButton)->isEnabled(), "enabled");
         QCOMPARE(f.Sound.Cues().front(), (RecordingSound::Cue { QStringLiteral("opmus.wav"), SoundMode::Async }));
     }
 
@@ -37,13 +37,13 @@ private Q_SLOTS:
     {
         GameFixture f;
         auto* title = f.Open<intro>(ScreenId::intro);
-        QVERIFY(title->Image(QStringLiteral("Image1"))->HasPicture());
-        f.Click(title->Label(QStringLiteral("Label6")));
+        QVERIFY(title->Image(intro::TitlePicture)->HasPicture());
+        f.Click(title->Label(intro::StartButton));
         QCOMPARE(f.Sound.Files(), QStringList({ "opmus.wav", "scroll.wav" }));
-        for (const char* image : { "Image1", "Image2", "Image3", "Image4", "Image5" })
-            QVERIFY(!title->Image(QString::fromLatin1(image))->HasPicture());
-        for (const char* label : { "Label1", "Label2", "Label3", "Label5", "Label6" })
-            QVERIFY(title->Label(QString::fromLatin1(label))->isHidden());
+        for (const FormImage* image : title->findChildren<FormImage*>())
+            QVERIFY2(!image->HasPicture(), qPrintable(image->objectName()));
+        for (const FormLabel* label : title->findChildren<FormLabel*>())
+            QVERIFY2(label->isHidden(), qPrintable(label->objectName()));
         QCOMPARE(title->windowTitle(), QString());
         // Black from edge to edge: not even a picture's frame is left.
         const QImage shown = title->grab().toImage();
@@ -56,7 +56,7 @@ private Q_SLOTS:
         auto* names = f.Screens.Find<entnam>(ScreenId::entnam);
         QVERIFY(names);
         QCOMPARE(names->windowTitle(), QStringLiteral("Varkoth Name Entry"));
-        QVERIFY(names->TextBox(QStringLiteral("Text1"))->hasFocus() || !names->isActiveWindow());
+        QVERIFY(names->TextBox(entnam::NameBox)->hasFocus() || !names->isActiveWindow());
     }
 
     void nameBoxTakesTwentyCharactersAsSeen_data()
@@ -74,7 +74,7 @@ private Q_SLOTS:
         GameFixture f;
         GameFixture::ScriptKingdom(f.Dice, 60);
         auto* names = f.Open<entnam>(ScreenId::entnam);
-        QLineEdit* box = names->TextBox(QStringLiteral("Text1"));
+        QLineEdit* box = names->TextBox(entnam::NameBox);
         GameFixture::Type(box, typed);
         QTest::keyClick(box, Qt::Key_Return);
         GameFixture::Settle();
@@ -83,9 +83,9 @@ private Q_SLOTS:
         auto* page = f.Screens.Find<mainbrd1>(ScreenId::mainbrd1);
         QVERIFY(page);
         QCOMPARE(f.State.Treasury, 100);
-        QCOMPARE(page->Label(QStringLiteral("Label46"))->text(), QStringLiteral("Gold in Treasury: 100"));
-        QCOMPARE(page->Label(QStringLiteral("Label45"))->text(), QStringLiteral("Gold Collected this turn: 0"));
-        QVERIFY(page->Label(QStringLiteral("Label41"))->isEnabled());
+        QCOMPARE(page->Label(mainbrd1::TreasuryLabel)->text(), QStringLiteral("Gold in Treasury: 100"));
+        QCOMPARE(page->Label(mainbrd1::GoldCollectedLabel)->text(), QStringLiteral("Gold Collected this turn: 0"));
+        QVERIFY(page->Label(mainbrd1::RecruitButton)->isEnabled());
         QCOMPARE(f.Sound.Files(), QStringList({ "smbuttn.wav" }));
     }
 
@@ -113,13 +113,13 @@ private Q_SLOTS:
         GameFixture f;
         GameFixture::ScriptKingdom(f.Dice, 60);
         auto* names = f.Open<entnam>(ScreenId::entnam);
-        QLineEdit* box = names->TextBox(QStringLiteral("Text1"));
+        QLineEdit* box = names->TextBox(entnam::NameBox);
         if (pasted)
             box->insert(text);
         else
             GameFixture::Type(box, text);
         QTEST(box->text(), "stored");
-        f.Click(names->PushButton(QStringLiteral("Command1")));
+        f.Click(names->PushButton(entnam::OkButton));
         QTEST(f.State.LordName, "stored");
     }
 
@@ -127,7 +127,7 @@ private Q_SLOTS:
     {
         GameFixture f;
         auto* names = f.Open<entnam>(ScreenId::entnam);
-        QLineEdit* box = names->TextBox(QStringLiteral("Text1"));
+        QLineEdit* box = names->TextBox(entnam::NameBox);
         const QString dragon = QString::fromUtf8("\xF0\x9F\x90\x89");
         GameFixture::Type(box, dragon.repeated(21));
         QCOMPARE(box->text(), dragon.repeated(20));
@@ -171,12 +171,12 @@ private Q_SLOTS:
         f.State.ArmyUnitHighPts[3] = 12;
         f.State.ArmyUnitLowPts[2] = 9; // points of a free slot never show
         auto* screen = f.Open<camp>(ScreenId::camp);
-        QTEST(screen->Label(QStringLiteral("Label4"))->text(), "title");
-        QCOMPARE(screen->Label(QStringLiteral("Label2"))->text(), QStringLiteral("Imp - Combat Pts: 3-6"));
-        QVERIFY(screen->Label(QStringLiteral("Label3"))->isHidden());
-        QCOMPARE(screen->Label(QStringLiteral("Label5"))->text(), QStringLiteral("Black Widow Spider - Combat Pts: 7-12"));
+        QTEST(screen->Label(camp::TitleLabel)->text(), "title");
+        QCOMPARE(screen->Label(camp::ArmyLineLabels[1])->text(), QStringLiteral("Imp - Combat Pts: 3-6"));
+        QVERIFY(screen->Label(camp::ArmyLineLabels[2])->isHidden());
+        QCOMPARE(screen->Label(camp::ArmyLineLabels[3])->text(), QStringLiteral("Black Widow Spider - Combat Pts: 7-12"));
         for (int slot = 4; slot <= 10; ++slot)
-            QVERIFY(screen->Label(camp::ArmyLineLabel(slot))->isHidden());
+            QVERIFY(screen->Label(camp::ArmyLineLabels[size_t(slot)])->isHidden());
         QCOMPARE(f.State.CampVisitedThisTurn, int16_t(1));
     }
 
@@ -188,15 +188,15 @@ private Q_SLOTS:
         f.State.SquareTerrain[1] = QStringLiteral("Desert");
         f.State.SquareOwned[1] = 1;
         auto* screen = f.Open<camp>(ScreenId::camp);
-        f.Click(screen->Label(QStringLiteral("Label15")));
+        f.Click(screen->Label(camp::ReturnButton));
         auto* page = f.Screens.Find<mainbrd1>(ScreenId::mainbrd1);
         QVERIFY(page);
         QVERIFY(!f.Screens.Find(ScreenId::camp));
         QCOMPARE(f.State.Treasury, 40);
-        QCOMPARE(page->Label(QStringLiteral("Label45"))->text(), QStringLiteral("Gold Collected this turn: 7"));
+        QCOMPARE(page->Label(mainbrd1::GoldCollectedLabel)->text(), QStringLiteral("Gold Collected this turn: 7"));
 
-        f.Click(page->Label(QStringLiteral("Label42")));
-        f.Click(f.Screens.Find(ScreenId::camp)->Label(QStringLiteral("Label14")));
+        f.Click(page->Label(mainbrd1::CampButton));
+        f.Click(f.Screens.Find(ScreenId::camp)->Label(camp::ExitButton));
         QVERIFY(f.Ended);
         QCOMPARE(f.Sound.Files(), QStringList({ "bgbuttn.wav", "bgbuttn.wav", "bgbuttn.wav" }));
     }
@@ -209,31 +209,31 @@ private Q_SLOTS:
             GameFixture f;
             GameFixture::ScriptKingdom(f.Dice, 33);
             auto* names = f.Open<entnam>(ScreenId::entnam);
-            GameFixture::Type(names->TextBox(QStringLiteral("Text1")), QStringLiteral("Bran"));
-            f.Click(names->PushButton(QStringLiteral("Command1")));
+            GameFixture::Type(names->TextBox(entnam::NameBox), QStringLiteral("Bran"));
+            f.Click(names->PushButton(entnam::OkButton));
             f.State.SquareOwned[1] = 1;
             f.State.ArmyUnitName[2] = QStringLiteral("Imp");
             f.State.ArmyUnitLowPts[2] = 3;
             f.State.ArmyUnitHighPts[2] = 6;
             f.State.ArmySize = 1;
             f.State.GoldThisTurn = 4;
-            f.Click(f.Screens.Find(ScreenId::mainbrd1)->Label(QStringLiteral("Label42")));
-            f.Click(f.Screens.Find(ScreenId::camp)->Label(QStringLiteral("Label13")));
+            f.Click(f.Screens.Find(ScreenId::mainbrd1)->Label(mainbrd1::CampButton));
+            f.Click(f.Screens.Find(ScreenId::camp)->Label(camp::SaveButton));
             QVERIFY(f.Ended);
             saved = f.State;
         }
         QVERIFY(SavedGameMarked(folder.FilePath(QStringLiteral("svi.vrk"))));
         GameFixture f;
         auto* title = f.Open<intro>(ScreenId::intro);
-        QVERIFY(title->Label(QStringLiteral("Label1"))->isEnabled());
-        f.Click(title->Label(QStringLiteral("Label1")));
+        QVERIFY(title->Label(intro::LoadButton)->isEnabled());
+        f.Click(title->Label(intro::LoadButton));
         auto* page = f.Screens.Find<mainbrd1>(ScreenId::mainbrd1);
         QVERIFY(page);
         QCOMPARE(f.State, saved);
-        QCOMPARE(page->Label(QStringLiteral("Label45"))->text(), QStringLiteral("Gold Collected this turn: 4"));
+        QCOMPARE(page->Label(mainbrd1::GoldCollectedLabel)->text(), QStringLiteral("Gold Collected this turn: 4"));
         QCOMPARE(page->SquareNameLabel(1)->text(), QStringLiteral("Ancient River"));
         QCOMPARE(title->windowTitle(), QString());
-        QVERIFY(title->Label(QStringLiteral("Label6"))->isHidden());
+        QVERIFY(title->Label(intro::StartButton)->isHidden());
         QCOMPARE(f.Sound.Files(), QStringList({ "opmus.wav", "scroll.wav" }));
     }
 
@@ -246,13 +246,13 @@ private Q_SLOTS:
         GameFixture f;
         f.State.LordName = QStringLiteral("Bran");
         auto* screen = f.Open<camp>(ScreenId::camp);
-        f.Click(screen->Label(QStringLiteral("Label13")));
+        f.Click(screen->Label(camp::SaveButton));
         QVERIFY(!f.Ended);
         QCOMPARE(f.Screens.Find(ScreenId::camp), screen);
-        QVERIFY(screen->Label(QStringLiteral("Label16"))->isVisibleTo(screen));
-        QVERIFY(screen->Label(QStringLiteral("Label16"))->text().startsWith(QStringLiteral("The game could not be saved")));
+        QVERIFY(screen->Label(camp::SaveMessageLabel)->isVisibleTo(screen));
+        QVERIFY(screen->Label(camp::SaveMessageLabel)->text().startsWith(QStringLiteral("The game could not be saved")));
         QVERIFY(!SavedGameMarked(folder.FilePath(QStringLiteral("svi.vrk"))));
-        f.Click(screen->Label(QStringLiteral("Label15")));
+        f.Click(screen->Label(camp::ReturnButton));
         QVERIFY(f.Screens.Find(ScreenId::mainbrd1));
     }
 
@@ -263,15 +263,15 @@ private Q_SLOTS:
         folder.Write(QStringLiteral("varkoth.sav"), "{\"format\": \"varkoth-save\", \"version\": 1");
         GameFixture f;
         auto* title = f.Open<intro>(ScreenId::intro);
-        f.Click(title->Label(QStringLiteral("Label1")));
+        f.Click(title->Label(intro::LoadButton));
         QVERIFY(!f.Screens.Find(ScreenId::mainbrd1));
         QCOMPARE(f.State, GameState());
-        QVERIFY(title->Label(QStringLiteral("Label7"))->isVisibleTo(title));
-        QVERIFY(title->Label(QStringLiteral("Label7"))->text().startsWith(QStringLiteral("The saved game could not be loaded")));
+        QVERIFY(title->Label(intro::LoadMessageLabel)->isVisibleTo(title));
+        QVERIFY(title->Label(intro::LoadMessageLabel)->text().startsWith(QStringLiteral("The saved game could not be loaded")));
         QCOMPARE(folder.Read(QStringLiteral("varkoth.sav")), QByteArray("{\"format\": \"varkoth-save\", \"version\": 1"));
-        f.Click(title->Label(QStringLiteral("Label6")));
+        f.Click(title->Label(intro::StartButton));
         QVERIFY(f.Screens.Find(ScreenId::entnam));
-        QVERIFY(title->Label(QStringLiteral("Label7"))->isHidden());
+        QVERIFY(title->Label(intro::LoadMessageLabel)->isHidden());
     }
 };
 

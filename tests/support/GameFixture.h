@@ -61,11 +61,11 @@ struct GameFixtureOf : FixtureParts<DiceT, SoundT>, GameWiring {
         GameWiring::Settle();
     }
     // A click on a control of an open screen, by its name.
-    void Click(ScreenId id, const char* control)
+    void Click(ScreenId id, const QString& control)
     {
         Screen* screen = this->Screens.Find(id);
         QVERIFY2(screen, ScreenName(id));
-        Click(screen->Control(QString::fromLatin1(control)));
+        Click(screen->Control(control));
     }
 };
 
