@@ -50,18 +50,18 @@ const QString Instruction = QStringLiteral("Click on the creature you wish to re
 class RecruitScreenTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void LoadingShowsThreeDifferentOffers();
-    void CostsTakeTheirDesignColours();
-    void HireFillsTheGapAndReturnsToTheBoard();
-    void ExitOnlyUsesUpTheVisit();
-    void CastleOfSoulsOffersAreFreeForOneOpening();
-    void FullArmySeesTheOffersButCannotHire();
-    void NoAffordableRowLeavesTheOffersEmpty();
-    void MissingPictureCanStillBeHired();
-    void CloseBoxOnlyClosesTheScreen();
+    void loadingShowsThreeDifferentOffers();
+    void costsTakeTheirDesignColours();
+    void hireFillsTheGapAndReturnsToTheBoard();
+    void exitOnlyUsesUpTheVisit();
+    void castleOfSoulsOffersAreFreeForOneOpening();
+    void fullArmySeesTheOffersButCannotHire();
+    void noAffordableRowLeavesTheOffersEmpty();
+    void missingPictureCanStillBeHired();
+    void closeBoxOnlyClosesTheScreen();
 };
 
-void RecruitScreenTest::LoadingShowsThreeDifferentOffers()
+void RecruitScreenTest::loadingShowsThreeDifferentOffers()
 {
     Game game;
     // Offer 2's starting row first repeats offer 1's, offer 3's both.
@@ -86,7 +86,7 @@ void RecruitScreenTest::LoadingShowsThreeDifferentOffers()
 
 // Offer 1's cost is black; offers 2 and 3 take the system's button-text
 // colour, whatever the system makes it.
-void RecruitScreenTest::CostsTakeTheirDesignColours()
+void RecruitScreenTest::costsTakeTheirDesignColours()
 {
     const QPalette system = QGuiApplication::palette();
     QPalette themed = system;
@@ -102,7 +102,7 @@ void RecruitScreenTest::CostsTakeTheirDesignColours()
         QCOMPARE(screen->Label(QString::fromLatin1(cost))->palette().color(QPalette::WindowText), QColor(90, 20, 140));
 }
 
-void RecruitScreenTest::HireFillsTheGapAndReturnsToTheBoard()
+void RecruitScreenTest::hireFillsTheGapAndReturnsToTheBoard()
 {
     Game game;
     game.Occupy({ 1, 2, 4 });
@@ -124,7 +124,7 @@ void RecruitScreenTest::HireFillsTheGapAndReturnsToTheBoard()
     QVERIFY(game.BackOnBoard());
 }
 
-void RecruitScreenTest::ExitOnlyUsesUpTheVisit()
+void RecruitScreenTest::exitOnlyUsesUpTheVisit()
 {
     Game game;
     game.Occupy({ 1 });
@@ -145,7 +145,7 @@ void RecruitScreenTest::ExitOnlyUsesUpTheVisit()
     QVERIFY(game.BackOnBoard());
 }
 
-void RecruitScreenTest::CastleOfSoulsOffersAreFreeForOneOpening()
+void RecruitScreenTest::castleOfSoulsOffersAreFreeForOneOpening()
 {
     Game game;
     game.State.Treasury = 0;
@@ -172,7 +172,7 @@ void RecruitScreenTest::CastleOfSoulsOffersAreFreeForOneOpening()
     QCOMPARE(game.State.Treasury, 35);
 }
 
-void RecruitScreenTest::FullArmySeesTheOffersButCannotHire()
+void RecruitScreenTest::fullArmySeesTheOffersButCannotHire()
 {
     Game game;
     game.Occupy({ 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 });
@@ -198,7 +198,7 @@ void RecruitScreenTest::FullArmySeesTheOffersButCannotHire()
     QVERIFY(game.BackOnBoard());
 }
 
-void RecruitScreenTest::NoAffordableRowLeavesTheOffersEmpty()
+void RecruitScreenTest::noAffordableRowLeavesTheOffersEmpty()
 {
     Game game;
     game.State.Treasury = 4;
@@ -217,7 +217,7 @@ void RecruitScreenTest::NoAffordableRowLeavesTheOffersEmpty()
     QVERIFY(game.BackOnBoard());
 }
 
-void RecruitScreenTest::MissingPictureCanStillBeHired()
+void RecruitScreenTest::missingPictureCanStillBeHired()
 {
     QTemporaryDir empty;
     QVERIFY(empty.isValid());
@@ -236,7 +236,7 @@ void RecruitScreenTest::MissingPictureCanStillBeHired()
     QVERIFY(QDir::setCurrent(gameFolder));
 }
 
-void RecruitScreenTest::CloseBoxOnlyClosesTheScreen()
+void RecruitScreenTest::closeBoxOnlyClosesTheScreen()
 {
     Game game;
     game.Dice.Push({ 2, 3, 4 });
