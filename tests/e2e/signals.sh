@@ -8,6 +8,7 @@
 #
 # usage: signals.sh <varkoth binary> <game folder>
 set -u
+. "$(dirname "$0")/places.sh"
 game_binary="$1"; game_data="$2"
 
 readonly sound_seconds=6
@@ -71,7 +72,7 @@ start_game() {
   "$work/bin/varkoth" >>"$work/game.log" 2>&1 &
   pid=$!
   window=""
-  window=$(await_window "Varkoth") || die "no title window appeared"
+  window=$(await_window "$CAPTION_TITLE") || die "no title window appeared"
 }
 
 # The id of the game's visible window with this caption, once there is one
@@ -115,14 +116,14 @@ expect_clean_end() {
 # From the title to the first square turn; leaves board page 1 waiting on
 # the square's synchronous sound.
 explore_a_square() {
-  click "$window" 6240 3000 5055 495 # Start a New Game
-  local names; names=$(await_window "Varkoth Name Entry") || die "no name entry"
-  click "$names" 6600 3480 4695 495
+  click "$window" $TITLE_START
+  local names; names=$(await_window "$CAPTION_NAME") || die "no name entry"
+  click "$names" $NAME_BOX
   xdotool type --delay 20 "Bran"
   xdotool key Return
-  page=$(await_window "The Kingdom of Vaskor: #1-20") || die "no board page 1"
+  page=$(await_window "$CAPTION_PAGE1") || die "no board page 1"
   sleep 0.5
-  click "$page" 480 120 1695 1215 # square 1
+  click "$page" $(cell 1)
   clicked=$SECONDS
 }
 
