@@ -7,22 +7,16 @@
 #
 # usage: installed.sh <cmake> <build folder> <varkoth_regions>
 set -u
-. "$(dirname "$0")/places.sh"
 cmake="$1"; build=$(realpath "$2"); regions=$(realpath "$3")
 
 pid=""
 xvfb=""
 failures=0
 work=$(mktemp -d)
+e2e_name=installed
 prefix="$work/prefix"
 
-log() { echo "installed: $*"; }
-fail() { echo "installed: FAILED: $*" >&2; failures=$((failures + 1)); }
-die() {
-  echo "installed: FATAL: $*" >&2
-  [ -s "$work/game.log" ] && { echo "--- the game's output:" >&2; tail -n 20 "$work/game.log" >&2; }
-  exit 1
-}
+. "$(dirname "$0")/common.sh"
 cleanup() {
   [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
@@ -47,15 +41,7 @@ chmod -R a-w "$prefix"
 find "$prefix" -printf '%p %s %T@\n' | sort >"$work/install.before"
 
 # ---- the X server and the player ---------------------------------------------
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 1 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || die "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$work/display")"
-unset QT_QPA_PLATFORM XDG_DATA_HOME
+start_xvfb
 export SDL_AUDIODRIVER=dummy
 cd "$work" || die "no work folder"
 

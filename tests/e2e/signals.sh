@@ -8,7 +8,6 @@
 #
 # usage: signals.sh <varkoth binary> <game folder>
 set -u
-. "$(dirname "$0")/places.sh"
 game_binary="$1"; game_data="$2"
 
 readonly sound_seconds=6
@@ -16,14 +15,9 @@ pid=""
 xvfb=""
 failures=0
 work=$(mktemp -d)
+e2e_name=signals
 
-log() { echo "signals: $*"; }
-fail() { echo "signals: FAILED: $*" >&2; failures=$((failures + 1)); }
-die() {
-  echo "signals: FATAL: $*" >&2
-  [ -s "$work/game.log" ] && { echo "--- the game's output:" >&2; tail -n 20 "$work/game.log" >&2; }
-  exit 1
-}
+. "$(dirname "$0")/common.sh"
 cleanup() {
   [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
@@ -40,15 +34,7 @@ rc=$?
 log "no display: exit $rc, \"$(cat "$work/err")\""
 
 # ---- the X server and a game folder with long rarity sounds --------------------
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 1 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || die "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$work/display")"
-unset QT_QPA_PLATFORM XDG_DATA_HOME
+start_xvfb
 export HOME="$work/home" SDL_AUDIODRIVER=dummy
 mkdir -p "$HOME" "$work/bin" "$work/share"
 cp "$game_binary" "$work/bin/varkoth"

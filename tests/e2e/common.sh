@@ -1,6 +1,31 @@
-# The game's windows by caption and the controls the end-to-end scripts
-# click, at their design places in twips ("left top width height"). Sourced
-# by play.sh, installed.sh and signals.sh.
+# What the end-to-end scripts share: their messages, their X server, and the
+# game's windows by caption and controls at their design places. Sourced by
+# play.sh, installed.sh and signals.sh once `work` and `e2e_name` are set.
+
+log() { echo "$e2e_name: $*"; }
+# A wrong result that leaves the game playable: noted, and the run goes on.
+fail() { echo "$e2e_name: FAILED: $*" >&2; failures=$((failures + 1)); }
+# A result the run cannot go on from.
+die() {
+  echo "$e2e_name: FATAL: $*" >&2
+  [ -s "$work/game.log" ] && { echo "--- the game's output:" >&2; tail -n 30 "$work/game.log" >&2; }
+  exit 1
+}
+
+# A fresh X server of its own; `xvfb` holds its process for the cleanup.
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+  xvfb=$!
+  for _ in $(seq 1 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+  done
+  [ -s "$work/display" ] || die "Xvfb did not start"
+  export DISPLAY=":$(head -n 1 "$work/display")"
+  unset QT_QPA_PLATFORM XDG_DATA_HOME
+}
+
+# ---- captions and design places, twips ("left top width height") -------------
 
 readonly CAPTION_TITLE="Varkoth"
 readonly CAPTION_NAME="Varkoth Name Entry"
