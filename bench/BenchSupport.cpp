@@ -1,7 +1,6 @@
 #include "BenchSupport.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
@@ -177,12 +176,6 @@ QString RunForReport(const QString& program, const QStringList& arguments, const
         return {};
     }
     return QString::fromLocal8Bit(printed);
-}
-
-bool EnterGameFolder()
-{
-    const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/../") + QStringLiteral(VARKOTH_DATA_RELATIVE));
-    return folder.exists() && QDir::setCurrent(folder.absolutePath());
 }
 
 double WaveSeconds(const QString& file)

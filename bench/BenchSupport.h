@@ -9,8 +9,7 @@
 #include <sys/types.h>
 
 // What the benchmark programs share: a clock that two processes agree on,
-// starting programs, the game folder, the length of a wave file and the peak
-// resident memory.
+// starting programs, the length of a wave file and the peak resident memory.
 namespace Bench {
 
 // CLOCK_MONOTONIC in nanoseconds: the same clock in the parent and in the
@@ -36,9 +35,6 @@ pid_t Spawn(const QString& program, const QStringList& arguments, const QStringL
 // printed; empty when it failed or ran longer than `limitMs`.
 QString RunForReport(const QString& program, const QStringList& arguments, const QStringList& environment,
                      int limitMs = 120000);
-
-// Enters the game folder beside the executable's folder, as the game does.
-bool EnterGameFolder();
 
 // Length in seconds of a PCM wave file from its header; 0 when unreadable.
 double WaveSeconds(const QString& file);

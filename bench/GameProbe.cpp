@@ -10,13 +10,23 @@
 //                                mixer, on whatever SDL_AUDIODRIVER says.
 #include "BenchSupport.h"
 #include "Scenarios.h"
+#include "support/SeededDice.h"
 
-#include "board/BoardPage.h"
+#include "board/mainbrd1.h"
+#include "combat/EnemyRows.h"
+#include "combat/comdisp.h"
+#include "combat/comres.h"
+#include "combat/pded.h"
+#include "combat/vict.h"
 #include "platform/Dice.h"
 #include "platform/Form.h"
+#include "platform/GameStart.h"
 #include "platform/Screens.h"
 #include "platform/Sound.h"
-#include "screens/GameScreens.h"
+#include "recruit/recru.h"
+#include "screens/camp.h"
+#include "screens/entnam.h"
+#include "screens/intro.h"
 #include "state/GameState.h"
 #include "state/SoundCues.h"
 
@@ -35,7 +45,7 @@ namespace {
 class UnblockingSound final : public Sound {
 public:
     explicit UnblockingSound(Sound& real) : m_real(real) { }
-    void Play(const QString& file, SoundMode) override { m_real.Play(file, SoundMode::Async); }
+    void PlayFile(const QString& file, SoundMode) override { m_real.Play(file, SoundMode::Async); }
 
 private:
     Sound& m_real;
@@ -57,8 +67,8 @@ void Click(Form* screen, const char* label)
 // squares explored.
 int PlayWholeGame(GameContext& game)
 {
-    Screens& screens = game.screens;
-    GameState& state = game.state;
+    Screens& screens = game.Screens;
+    GameState& state = game.State;
     for (int step = 0; step < 5000 && !screens.Ended(); ++step) {
         Screen* front = nullptr;
         for (int id = ScreenCount - 1; id >= 0 && !front; --id)
@@ -70,21 +80,21 @@ int PlayWholeGame(GameContext& game)
             ++next;
         g_screensSeen |= 1u << int(front->Id());
         switch (front->Id()) {
-        case ScreenId::intro: Click(front, "Label6"); break;
+        case ScreenId::intro: Click(front, intro::StartButton); break;
         case ScreenId::entnam:
-            front->TextBox(QStringLiteral("Text1"))->setText(QStringLiteral("Aldric of Vaskor"));
-            front->PushButton(QStringLiteral("Command1"))->click();
+            front->TextBox(entnam::NameBox)->setText(QStringLiteral("Aldric of Vaskor"));
+            front->PushButton(entnam::OkButton)->click();
             break;
         case ScreenId::mainbrd1:
         case ScreenId::mainbrd2:
         case ScreenId::mainbrd3: {
             auto* page = static_cast<BoardPage*>(front);
             if (front->Id() == ScreenId::mainbrd1 && !(g_screensSeen & (1u << int(ScreenId::camp)))) {
-                Click(front, "Label42");
+                Click(front, mainbrd1::CampButton);
                 break;
             }
-            if (front->Id() == ScreenId::mainbrd1 && front->Label(QStringLiteral("Label41"))->isEnabled()) {
-                Click(front, "Label41");
+            if (front->Id() == ScreenId::mainbrd1 && front->Label(mainbrd1::RecruitButton)->isEnabled()) {
+                Click(front, mainbrd1::RecruitButton);
                 break;
             }
             if (next > SquareCount)
@@ -94,30 +104,29 @@ int PlayWholeGame(GameContext& game)
                 Q_EMIT page->SquareImage((next - 1) % 20 + 1)->clicked();
                 break;
             }
-            // Label43 leads to the lower of the two other pages.
             const int lower = page->Page() == 1 ? 2 : 1;
-            Click(front, nextPage == lower ? "Label43" : "Label44");
+            Click(front, nextPage == lower ? BoardPage::LowerPageButton : BoardPage::UpperPageButton);
             break;
         }
         case ScreenId::recru: {
-            for (const char* offer : { "Image2", "Image3", "Image4" }) {
-                FormImage* image = front->Image(QString::fromLatin1(offer));
+            for (const char* offer : { recru::OfferPictures[1], recru::OfferPictures[2], recru::OfferPictures[3] }) {
+                FormImage* image = front->Image(offer);
                 if (image->isEnabled() && image->HasPicture()) {
                     Q_EMIT image->clicked();
                     break;
                 }
             }
             if (screens.Find(ScreenId::recru) == front)
-                Click(front, "Label12");
+                Click(front, recru::ExitButton);
             break;
         }
-        case ScreenId::camp: Click(front, "Label15"); break;
+        case ScreenId::camp: Click(front, camp::ReturnButton); break;
         case ScreenId::combt:
-        case ScreenId::cascom:
-        case ScreenId::comdisp: Click(front, "Label13"); break;
-        case ScreenId::comres:
-        case ScreenId::vict:
-        case ScreenId::pded: Click(front, "Label3"); break;
+        case ScreenId::cascom: Click(front, Presentation::StartButton); break;
+        case ScreenId::comdisp: Click(front, comdisp::FightButton); break;
+        case ScreenId::comres: Click(front, comres::OkButton); break;
+        case ScreenId::vict: Click(front, vict::OkButton); break;
+        case ScreenId::pded: Click(front, pded::OkButton); break;
         }
         // Paint the new screen and destroy the old one, as the event loop does.
         QApplication::processEvents();
@@ -138,8 +147,8 @@ void TitlePainted()
     for (int id = 0; id < ScreenCount; ++id)
         kinds += (g_screensSeen >> id) & 1;
     char extra[128];
-    std::snprintf(extra, sizeof extra, "squares=%d army=%d screens=%d ended=%d", explored, g_game->state.ArmySize, kinds,
-                  int(g_game->screens.Ended()));
+    std::snprintf(extra, sizeof extra, "squares=%d army=%d screens=%d ended=%d", explored, g_game->State.ArmySize, kinds,
+                  int(g_game->Screens.Ended()));
     Bench::ReportAndExit(extra);
 }
 
@@ -156,7 +165,7 @@ int Turns(int count)
 {
     ClockDice dice;
     RecordingSound sound;
-    Bench::BenchGame game(sound, dice);
+    GameWiring game(dice, sound);
     Bench::HandOver handOver(game);
     std::printf("turn_ms=");
     for (int i = 0; i < count; ++i) {
@@ -176,11 +185,11 @@ int Fights(int count)
 {
     std::unique_ptr<Sound> mixer = CreateMixerSound();
     // A synchronous cue waits for the device, so the fights start on an open one.
-    mixer->Play(QString::fromLatin1(SoundCues::SmallButton), SoundMode::Sync);
+    mixer->Play(SoundCues::SmallButton, SoundMode::Sync);
     Bench::CountingSound counting(*mixer);
     Bench::LongestFightDice dice;
-    Bench::BenchGame game(counting, dice);
-    Bench::SetUpFullFight(game.state);
+    GameWiring game(dice, counting);
+    Bench::SetUpFullFight(game.State);
     std::printf("fight_ms=");
     double seconds = 0;
     int sounds = 0;
@@ -206,35 +215,24 @@ int main(int argc, char** argv)
     g_playWholeGame = std::strcmp(mode, "game") == 0;
     qInstallMessageHandler(QuietHandler);
 
-    // The same steps as the game's main().
-    FormLook::PrepareWindowSystem();
-    QApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("Varkoth"));
-    app.setQuitOnLastWindowClosed(false);
-    if (!Bench::EnterGameFolder())
-        qWarning("Game folder not found; using the current folder.");
-    FormLook::InstallFonts();
+    // The same start as the game's main().
+    const std::unique_ptr<QApplication> app = StartGameApplication(argc, argv);
 
     if (std::strcmp(mode, "turns") == 0)
         return Turns(count);
     if (std::strcmp(mode, "fight") == 0)
         return Fights(count);
 
-    GameState state;
     ClockDice clock;
-    Bench::SeededDice seeded { uint32_t(count) };
+    SeededDice seeded { uint32_t(count) };
     Dice& dice = g_playWholeGame ? static_cast<Dice&>(seeded) : clock;
     std::unique_ptr<Sound> mixer = CreateMixerSound();
     UnblockingSound unblocking(*mixer);
     Sound& sound = g_playWholeGame ? static_cast<Sound&>(unblocking) : *mixer;
-    Screens screens;
-    GameContext game { state, dice, sound, screens };
-    g_game = &game;
-    screens.SetContext(&game);
     // The whole game ends here, not in the event loop.
-    screens.SetEnder([] { });
-    RegisterGameScreens(screens);
+    GameWiring game(dice, sound);
+    g_game = &game.Context;
     Bench::OnFirstWindowPaint(TitlePainted);
-    screens.Open(ScreenId::intro);
-    return app.exec();
+    game.Screens.Open(ScreenId::intro);
+    return app->exec();
 }

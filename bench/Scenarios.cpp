@@ -5,8 +5,7 @@
 #include "board/mainbrd1.h"
 #include "combat/CombatRules.h"
 #include "combat/comdisp.h"
-#include "screens/GameScreens.h"
-#include "screens/Kingdom.h"
+#include "state/Kingdom.h"
 #include "state/CreatureTable.h"
 #include "state/SoundCues.h"
 #include "state/TerrainCatalogue.h"
@@ -50,23 +49,10 @@ void Click(QWidget* widget)
 }
 }
 
-BenchGame::BenchGame(Sound& sound, Dice& dice) : context { state, dice, sound, screens }
+HandOver::HandOver(GameWiring& game) : m_game(game)
 {
-    screens.SetContext(&context);
-    screens.SetEnder([] { });
-    RegisterGameScreens(screens);
-}
-
-BenchGame::~BenchGame()
-{
-    screens.EndProgram();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-HandOver::HandOver(BenchGame& game) : m_game(game)
-{
-    GameState& state = game.state;
-    GenerateKingdom(state, game.context.dice, QStringLiteral("Aldric of Vaskor"));
+    GameState& state = game.State;
+    GenerateKingdom(state, game.Context.Dice, QStringLiteral("Aldric of Vaskor"));
     for (int s = 1; s <= 20 && !m_square; ++s) {
         const TerrainRow* row = TerrainCatalogue::Find(state.SquareTerrain[s]);
         if (row && row->Class != TerrainClass::Castle && row->Effect == ExploreEffect::None)
@@ -84,20 +70,20 @@ HandOver::HandOver(BenchGame& game) : m_game(game)
     for (int s = 1; s <= SquareCount; ++s)
         state.SquareOwned[s] = 1;
     state.SquareOwned[m_square] = 0;
-    game.screens.Open(ScreenId::mainbrd1);
+    game.Screens.Open(ScreenId::mainbrd1);
     for (int pass = 0; pass < 20; ++pass)
         QApplication::processEvents();
 }
 
 double HandOver::Turn()
 {
-    GameState& state = m_game.state;
+    GameState& state = m_game.State;
     // The square is explored anew each time, with calm turns to spare so the
     // turn always comes back to page 1.
     state.SquareOwned[m_square] = 0;
     state.CalmTurns = 1000;
     state.Treasury = 100;
-    auto* page = m_game.screens.Find<mainbrd1>(ScreenId::mainbrd1);
+    auto* page = m_game.Screens.Find<mainbrd1>(ScreenId::mainbrd1);
     if (!page)
         return -1;
     page->SquareImage(m_square)->setEnabled(true);
@@ -112,7 +98,7 @@ double HandOver::Turn()
     const int64_t end = MonotonicNs();
 
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    auto* next = m_game.screens.Find<mainbrd1>(ScreenId::mainbrd1);
+    auto* next = m_game.Screens.Find<mainbrd1>(ScreenId::mainbrd1);
     if (!painted.Seen() || !next || next == page)
         return -1;
     return double(end - start) / 1e6;
@@ -174,11 +160,11 @@ double CountingSound::SyncSeconds() const
     return total;
 }
 
-double FightOnce(BenchGame& game)
+double FightOnce(GameWiring& game)
 {
-    game.state.CombatFought = 0;
-    game.state.LastAttackSound = 0;
-    auto* screen = qobject_cast<comdisp*>(game.screens.Open(ScreenId::comdisp));
+    game.State.CombatFought = 0;
+    game.State.LastAttackSound = 0;
+    auto* screen = qobject_cast<comdisp*>(game.Screens.Open(ScreenId::comdisp));
     if (!screen)
         return -1;
     for (int pass = 0; pass < 20; ++pass)
@@ -186,7 +172,7 @@ double FightOnce(BenchGame& game)
     const int64_t start = MonotonicNs();
     screen->ResolveCombat();
     const int64_t end = MonotonicNs();
-    game.screens.Close(ScreenId::comdisp);
+    game.Screens.Close(ScreenId::comdisp);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return double(end - start) / 1e6;
 }

@@ -4,6 +4,7 @@
 #include "platform/Screens.h"
 #include "platform/Sound.h"
 #include "state/GameState.h"
+#include "support/GameWiring.h"
 
 #include <QString>
 
@@ -16,23 +17,11 @@ class BoardPage;
 // benchmark itself (offscreen) and the probe (on a real X server).
 namespace Bench {
 
-// A game's record and screens around a given sound player and dice.
-struct BenchGame {
-    BenchGame(Sound& sound, Dice& dice);
-    ~BenchGame();
-    BenchGame(const BenchGame&) = delete;
-    BenchGame& operator=(const BenchGame&) = delete;
-
-    GameState state;
-    Screens screens;
-    GameContext context;
-};
-
 // Board page 1 while every square but one plain square is owned: the
 // heaviest page there is, twenty pictures shown and sixty squares paid.
 class HandOver {
 public:
-    explicit HandOver(BenchGame& game);
+    explicit HandOver(GameWiring& game);
     bool Ok() const { return m_square != 0; }
 
     // One turn as played: a mouse click on the square, the turn, and the new
@@ -43,20 +32,8 @@ public:
     double Turn();
 
 private:
-    BenchGame& m_game;
+    GameWiring& m_game;
     int m_square = 0;
-};
-
-// The same draws in every run, so the benchmark plays the same game each
-// time.
-class SeededDice final : public Dice {
-public:
-    explicit SeededDice(uint32_t seed) : m_engine(seed) { }
-    void Reseed() override { }
-    int Draw(int lo, int hi) override { return std::uniform_int_distribution<int>(lo, hi)(m_engine); }
-
-private:
-    std::mt19937 m_engine;
 };
 
 // Dice that make the longest fight there is: two attack sounds for every row,
@@ -79,7 +56,7 @@ void SetUpFullFight(GameState& state);
 class CountingSound final : public Sound {
 public:
     explicit CountingSound(Sound& next) : m_next(next) { }
-    void Play(const QString& file, SoundMode mode) override
+    void PlayFile(const QString& file, SoundMode mode) override
     {
         if (mode == SoundMode::Sync)
             m_sync.push_back(file);
@@ -97,6 +74,6 @@ private:
 
 // The combat screen's first click with SetUpFullFight's armies; returns the
 // milliseconds the click held the program.
-double FightOnce(BenchGame& game);
+double FightOnce(GameWiring& game);
 
 }

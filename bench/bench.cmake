@@ -7,11 +7,10 @@ endif()
 add_library(varkoth_bench_support STATIC bench/BenchSupport.cpp bench/BenchSupport.h)
 target_link_libraries(varkoth_bench_support PUBLIC Qt6::Widgets)
 target_include_directories(varkoth_bench_support PUBLIC bench)
-target_compile_definitions(varkoth_bench_support PRIVATE VARKOTH_DATA_RELATIVE="${VARKOTH_DATA_RELATIVE}")
 
 # The moments timed, on the real screens.
 add_library(varkoth_bench_scenarios STATIC bench/Scenarios.cpp bench/Scenarios.h)
-target_link_libraries(varkoth_bench_scenarios PUBLIC varkoth_ui varkoth_bench_support)
+target_link_libraries(varkoth_bench_scenarios PUBLIC varkoth_test_support varkoth_bench_support)
 
 # The baseline: a bare Qt Widgets window, built like the game.
 add_executable(varkoth_bare_window bench/BareWindow.cpp)

@@ -16,6 +16,7 @@
 #include "XServer.h"
 
 #include "platform/Form.h"
+#include "platform/GameStart.h"
 #include "platform/Sound.h"
 
 #include <benchmark/benchmark.h>
@@ -62,7 +63,7 @@ void SquareTurnHandOver(benchmark::State& run)
 {
     ClockDice dice;
     RecordingSound sound;
-    Bench::BenchGame game(sound, dice);
+    GameWiring game(dice, sound);
     Bench::HandOver handOver(game);
     for (auto _ : run) {
         const double ms = handOver.Turn();
@@ -83,8 +84,8 @@ void LongestFightDisplay(benchmark::State& run)
     RecordingSound recording;
     Bench::CountingSound sound(recording);
     Bench::LongestFightDice dice;
-    Bench::BenchGame game(sound, dice);
-    Bench::SetUpFullFight(game.state);
+    GameWiring game(dice, sound);
+    Bench::SetUpFullFight(game.State);
     for (auto _ : run) {
         sound.Clear();
         const double ms = Bench::FightOnce(game);
@@ -211,7 +212,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Varkoth"));
     app.setQuitOnLastWindowClosed(false);
-    if (!Bench::EnterGameFolder()) {
+    if (!EnterGameFolder()) {
         std::fprintf(stderr, "the game folder beside %s is missing: build the bench preset first\n", qPrintable(app.applicationDirPath()));
         return 1;
     }

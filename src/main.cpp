@@ -1,6 +1,5 @@
 #include "platform/Dice.h"
-#include "platform/DisplayGuard.h"
-#include "platform/Form.h"
+#include "platform/GameStart.h"
 #include "platform/QuitSignals.h"
 #include "platform/Screens.h"
 #include "platform/Sound.h"
@@ -8,33 +7,10 @@
 #include "state/GameState.h"
 
 #include <QApplication>
-#include <QDir>
-
-namespace {
-// The game reads its pictures and sounds by bare name, so it runs in its
-// data folder, which lies beside the executable's folder in the build tree
-// and once installed alike. The player's files live elsewhere.
-void EnterGameFolder()
-{
-    const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/../") + QStringLiteral(VARKOTH_DATA_RELATIVE));
-    if (!folder.exists() || !QDir::setCurrent(folder.absolutePath()))
-        qWarning("Game folder %s not found; using the current folder.", qPrintable(folder.absolutePath()));
-}
-}
 
 int main(int argc, char** argv)
 {
-    FormLook::PrepareWindowSystem();
-    DisplayGuard displayGuard;
-    QApplication app(argc, argv);
-    displayGuard.Release();
-    // Names the player's folder: $XDG_DATA_HOME/varkoth.
-    app.setApplicationName(QStringLiteral("varkoth"));
-    app.setDesktopFileName(QStringLiteral("varkoth"));
-    // The screen manager decides when the game ends.
-    app.setQuitOnLastWindowClosed(false);
-    EnterGameFolder();
-    FormLook::InstallFonts();
+    const std::unique_ptr<QApplication> app = StartGameApplication(argc, argv);
 
     GameState state;
     ClockDice dice;
@@ -45,5 +21,5 @@ int main(int argc, char** argv)
     screens.SetContext(&game);
     RegisterGameScreens(screens);
     screens.Open(ScreenId::intro);
-    return app.exec();
+    return app->exec();
 }

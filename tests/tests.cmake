@@ -1,24 +1,29 @@
-# What tests share beyond the headers in tests/support.
-add_library(varkoth_test_support STATIC tests/support/Placeholder.cpp tests/support/Placeholder.h)
-target_link_libraries(varkoth_test_support PUBLIC varkoth_ui Qt6::Test)
-target_include_directories(varkoth_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
-
 # No test may reach a real player's saved game: the per-user data folder
 # points where nothing can be made, and a test that saves gives itself a
 # temporary one (tests/support/TemporaryPlayerFolder.h).
 set(VARKOTH_TEST_DATA_HOME "XDG_DATA_HOME=/dev/null/varkoth-tests")
 
-# varkoth_add_test(<name> <sources...>): one Qt Test program, run headless in
-# the generated game folder so the real pictures and sounds are at hand.
-function(varkoth_add_test name)
+# One Qt Test program, run headless in the generated game folder so the real
+# pictures and sounds are at hand.
+function(varkoth_test_program name library)
   add_executable(${name} ${ARGN})
-  target_link_libraries(${name} PRIVATE varkoth_test_support Qt6::Test)
-  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${library} Qt6::Test)
   add_dependencies(${name} varkoth_data)
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${VARKOTH_DATA_DIR})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;VARKOTH_DATA_DIR=${VARKOTH_DATA_DIR};${VARKOTH_TEST_DATA_HOME}"
     TIMEOUT 300)
+endfunction()
+
+# varkoth_add_test(<name> <sources...>): a test of the screens and the platform.
+function(varkoth_add_test name)
+  varkoth_test_program(${name} varkoth_test_support ${ARGN})
+endfunction()
+
+# varkoth_add_rules_test(<name> <sources...>): a test of the rules and the
+# data, linked with the core alone, so the build proves they need no widgets.
+function(varkoth_add_rules_test name)
+  varkoth_test_program(${name} varkoth_test_core ${ARGN})
 endfunction()
 
 include(tests/state/tests.cmake)

@@ -1,5 +1,6 @@
 #include "ArtKit.h"
 
+#include <QPolygonF>
 #include <QRadialGradient>
 
 #include <algorithm>
@@ -61,6 +62,35 @@ QLinearGradient Vertical(double top, double bottom, Stops stops)
 void FillVertical(QPainter& p, const QRectF& r, Stops stops)
 {
     p.fillRect(r, Vertical(r.top(), r.bottom(), stops));
+}
+
+QPainterPath Poly(std::initializer_list<QPointF> points)
+{
+    QPainterPath path;
+    path.addPolygon(QPolygonF(QList<QPointF>(points)));
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath Oval(QPointF centre, double rx, double ry)
+{
+    QPainterPath path;
+    path.addEllipse(centre, rx, ry);
+    return path;
+}
+
+void FillPath(QPainter& p, const QPainterPath& path, const QBrush& brush)
+{
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(brush);
+    p.drawPath(path);
+    p.restore();
+}
+
+void Band(Canvas& c, double top, double bottom, const QColor& a, const QColor& b)
+{
+    FillVertical(c.P, QRectF(0, top, c.W, bottom - top), { { 0, a }, { 1, b } });
 }
 
 void Glow(QPainter& p, QPointF centre, double radius, const QColor& colour)
@@ -220,6 +250,12 @@ QPainterPath MakeHills(Rng& rng, double left, double right, double baseY, double
     path.lineTo(right, bottom);
     path.closeSubpath();
     return path;
+}
+
+void HillsLayer(Canvas& c, double baseY, double amp, int bumps, const QColor& top, const QColor& bottom)
+{
+    const QPainterPath hills = MakeHills(c.Rng, -5, c.W + 5, baseY, amp, bumps, c.H + 2);
+    FillPath(c.P, hills, Vertical(baseY - amp, c.H, { { 0, top }, { 1, bottom } }));
 }
 
 void Conifer(QPainter& p, QPointF base, double height, const QColor& colour)

@@ -48,6 +48,25 @@ QColor WithAlpha(QColor c, int alpha);
 using Stops = std::initializer_list<std::pair<double, QColor>>;
 QLinearGradient Vertical(double top, double bottom, Stops stops);
 void FillVertical(QPainter& p, const QRectF& r, Stops stops);
+
+// What a scene is painted on: the painter, the picture's own random source
+// and its size; Image is the picture itself, for a painter that reads back
+// what it has painted so far.
+struct Canvas {
+    QPainter& P;
+    ArtKit::Rng& Rng;
+    double W;
+    double H;
+    const QImage* Image = nullptr;
+};
+
+// A closed polygon through the points.
+QPainterPath Poly(std::initializer_list<QPointF> points);
+QPainterPath Oval(QPointF centre, double rx, double ry);
+// Fills without an outline; the painter's pen and brush are left as they were.
+void FillPath(QPainter& p, const QPainterPath& path, const QBrush& brush);
+// A band across the whole width, shading from a at its top to b at its bottom.
+void Band(Canvas& c, double top, double bottom, const QColor& a, const QColor& b);
 // A soft radial light fading to nothing.
 void Glow(QPainter& p, QPointF centre, double radius, const QColor& colour);
 void Clouds(QPainter& p, Rng& rng, const QRectF& band, int count, const QColor& colour);
@@ -67,6 +86,8 @@ void PaintRidge(QPainter& p, Rng& rng, const Ridge& ridge, const QColor& light, 
     double snowLine, const QColor& snow = QColor(245, 248, 255));
 QPainterPath MakeHills(Rng& rng, double left, double right, double baseY, double amplitude,
     int bumps, double bottom);
+// Hills across the canvas down to its bottom, shading from top to bottom.
+void HillsLayer(Canvas& c, double baseY, double amp, int bumps, const QColor& top, const QColor& bottom);
 
 void Conifer(QPainter& p, QPointF base, double height, const QColor& colour);
 void LeafTree(QPainter& p, QPointF base, double height, const QColor& crown, const QColor& trunk);

@@ -20,21 +20,6 @@ using Pt = QPointF;
 
 // Shapes ----------------------------------------------------------------------
 
-QPainterPath Poly(std::initializer_list<Pt> points)
-{
-    QPainterPath path;
-    path.addPolygon(QPolygonF(QList<Pt>(points)));
-    path.closeSubpath();
-    return path;
-}
-
-QPainterPath Oval(Pt c, double rx, double ry)
-{
-    QPainterPath path;
-    path.addEllipse(c, rx, ry);
-    return path;
-}
-
 // Catmull-Rom through the points: organic outlines from a handful of points.
 QPainterPath Spline(const std::vector<Pt>& pts, bool closed)
 {

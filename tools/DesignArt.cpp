@@ -22,30 +22,6 @@ namespace {
 
 using Pt = QPointF;
 
-struct Canvas {
-    QPainter& p;
-    Rng& rng;
-    double W;
-    double H;
-};
-
-QPainterPath Poly(std::initializer_list<Pt> points)
-{
-    QPainterPath path;
-    path.addPolygon(QPolygonF(QList<Pt>(points)));
-    path.closeSubpath();
-    return path;
-}
-
-void FillPath(QPainter& p, const QPainterPath& path, const QBrush& brush)
-{
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(brush);
-    p.drawPath(path);
-    p.restore();
-}
-
 QPainterPath Thick(const QPainterPath& line, double width)
 {
     QPainterPathStroker stroker;
@@ -61,23 +37,6 @@ QPainterPath Segment(Pt a, Pt b, double width)
     line.moveTo(a);
     line.lineTo(b);
     return Thick(line, width);
-}
-
-QPainterPath Ellipse(Pt c, double rx, double ry)
-{
-    QPainterPath path;
-    path.addEllipse(c, rx, ry);
-    return path;
-}
-
-void Band(Canvas& c, double top, double bottom, const QColor& a, const QColor& b)
-{
-    FillVertical(c.p, QRectF(0, top, c.W, bottom - top), { { 0, a }, { 1, b } });
-}
-
-void HillsLayer(Canvas& c, double baseY, double amp, int bumps, const QColor& top, const QColor& bottom)
-{
-    FillPath(c.p, MakeHills(c.rng, -5, c.W + 5, baseY, amp, bumps, c.H + 2), Vertical(baseY - amp, c.H, { { 0, top }, { 1, bottom } }));
 }
 
 // A fighter's outline: head, body, striding legs, a raised blade and a
@@ -155,35 +114,35 @@ void Tent(Canvas& c, Pt base, double w, double h, const QColor& cloth, double li
     const QPainterPath right = Poly({ base, apex, base + Pt(w / 2, 0) });
     const QColor lit = Mix(cloth, QColor(255, 170, 80), 0.45);
     const QColor dark = cloth.darker(260);
-    FillPath(c.p, left, Vertical(apex.y(), base.y(), { { 0, litFrom < 0 ? lit : dark }, { 1, (litFrom < 0 ? lit : dark).darker(130) } }));
-    FillPath(c.p, right, Vertical(apex.y(), base.y(), { { 0, litFrom > 0 ? lit : dark }, { 1, (litFrom > 0 ? lit : dark).darker(130) } }));
-    FillPath(c.p, Poly({ base + Pt(-w * 0.09, 0), base + Pt(0, -h * 0.45), base + Pt(w * 0.09, 0) }), QColor(20, 10, 5));
-    c.p.setPen(QPen(QColor(40, 25, 15), 2));
-    c.p.drawLine(apex, apex + Pt(0, -h * 0.12));
+    FillPath(c.P, left, Vertical(apex.y(), base.y(), { { 0, litFrom < 0 ? lit : dark }, { 1, (litFrom < 0 ? lit : dark).darker(130) } }));
+    FillPath(c.P, right, Vertical(apex.y(), base.y(), { { 0, litFrom > 0 ? lit : dark }, { 1, (litFrom > 0 ? lit : dark).darker(130) } }));
+    FillPath(c.P, Poly({ base + Pt(-w * 0.09, 0), base + Pt(0, -h * 0.45), base + Pt(w * 0.09, 0) }), QColor(20, 10, 5));
+    c.P.setPen(QPen(QColor(40, 25, 15), 2));
+    c.P.drawLine(apex, apex + Pt(0, -h * 0.12));
 }
 
 void Fire(Canvas& c, Pt base, double size)
 {
-    Glow(c.p, base + Pt(0, -size * 0.4), size * 5, QColor(255, 150, 60, 110));
-    c.p.setPen(QPen(QColor(60, 35, 20), size * 0.22, Qt::SolidLine, Qt::RoundCap));
-    c.p.drawLine(base + Pt(-size, size * 0.1), base + Pt(size, -size * 0.15));
-    c.p.drawLine(base + Pt(-size, -size * 0.15), base + Pt(size, size * 0.1));
+    Glow(c.P, base + Pt(0, -size * 0.4), size * 5, QColor(255, 150, 60, 110));
+    c.P.setPen(QPen(QColor(60, 35, 20), size * 0.22, Qt::SolidLine, Qt::RoundCap));
+    c.P.drawLine(base + Pt(-size, size * 0.1), base + Pt(size, -size * 0.15));
+    c.P.drawLine(base + Pt(-size, -size * 0.15), base + Pt(size, size * 0.1));
     const QColor layers[] = { QColor(220, 60, 20, 230), QColor(255, 150, 40, 240), QColor(255, 230, 130, 250) };
     for (int layer = 0; layer < 3; ++layer) {
         const double k = 1.0 - layer * 0.28;
         for (int i = 0; i < 5; ++i) {
             const double x = (i - 2) * size * 0.32 * k;
-            const double h = size * (1.6 - std::abs(i - 2) * 0.35) * k * c.rng.Range(0.85, 1.15);
+            const double h = size * (1.6 - std::abs(i - 2) * 0.35) * k * c.Rng.Range(0.85, 1.15);
             QPainterPath flame;
             flame.moveTo(base + Pt(x - size * 0.3 * k, 0));
-            flame.quadTo(base + Pt(x - size * 0.3 * k, -h * 0.6), base + Pt(x + c.rng.Range(-0.15, 0.15) * size, -h));
+            flame.quadTo(base + Pt(x - size * 0.3 * k, -h * 0.6), base + Pt(x + c.Rng.Range(-0.15, 0.15) * size, -h));
             flame.quadTo(base + Pt(x + size * 0.3 * k, -h * 0.6), base + Pt(x + size * 0.3 * k, 0));
             flame.closeSubpath();
-            FillPath(c.p, flame, layers[layer]);
+            FillPath(c.P, flame, layers[layer]);
         }
     }
     for (int i = 0; i < 24; ++i)
-        Glow(c.p, base + Pt(c.rng.Range(-1.5, 1.5) * size, -c.rng.Range(1.5, 6) * size), c.rng.Range(1, 2.5), QColor(255, 200, 90, 230));
+        Glow(c.P, base + Pt(c.Rng.Range(-1.5, 1.5) * size, -c.Rng.Range(1.5, 6) * size), c.Rng.Range(1, 2.5), QColor(255, 200, 90, 230));
 }
 
 QPainterPath Spire(Pt base, double w, double h)
@@ -217,23 +176,23 @@ QPainterPath CastleOutline(Pt base, double scale, int towers, double spireBoost)
 
 void TitlePicture(Canvas& c)
 {
-    QPainter& p = c.p;
+    QPainter& p = c.P;
     FillVertical(p, QRectF(0, 0, c.W, c.H * 0.6), { { 0, QColor(45, 70, 140) }, { 0.55, QColor(150, 150, 200) }, { 1, QColor(250, 200, 165) } });
     Glow(p, Pt(c.W * 0.55, c.H * 0.5), c.W * 0.5, QColor(255, 230, 190, 140));
-    Clouds(p, c.rng, QRectF(0, 40, c.W, 120), 5, QColor(255, 230, 230, 150));
-    const Ridge far = MakeRidge(c.rng, -20, c.W + 20, c.H * 0.62, c.H * 0.3, c.H * 0.5, 4, 14);
-    PaintRidge(p, c.rng, far, QColor(160, 165, 205), QColor(120, 120, 165), c.H * 0.4);
-    const Ridge near = MakeRidge(c.rng, -20, c.W + 20, c.H * 0.7, c.H * 0.45, c.H * 0.58, 5, 10);
-    PaintRidge(p, c.rng, near, QColor(110, 120, 150), QColor(80, 90, 120), 0);
+    Clouds(p, c.Rng, QRectF(0, 40, c.W, 120), 5, QColor(255, 230, 230, 150));
+    const Ridge far = MakeRidge(c.Rng, -20, c.W + 20, c.H * 0.62, c.H * 0.3, c.H * 0.5, 4, 14);
+    PaintRidge(p, c.Rng, far, QColor(160, 165, 205), QColor(120, 120, 165), c.H * 0.4);
+    const Ridge near = MakeRidge(c.Rng, -20, c.W + 20, c.H * 0.7, c.H * 0.45, c.H * 0.58, 5, 10);
+    PaintRidge(p, c.Rng, near, QColor(110, 120, 150), QColor(80, 90, 120), 0);
     HillsLayer(c, c.H * 0.66, 16, 3, QColor(110, 140, 110), QColor(70, 100, 80));
     // The white city on its hill.
     const double cityY = c.H * 0.64;
-    FillPath(p, MakeHills(c.rng, c.W * 0.2, c.W * 0.8, cityY + 6, 10, 3, c.H), QColor(95, 125, 95));
+    FillPath(p, MakeHills(c.Rng, c.W * 0.2, c.W * 0.8, cityY + 6, 10, 3, c.H), QColor(95, 125, 95));
     for (int i = 0; i < 26; ++i) {
-        const double x = c.W * 0.24 + c.rng.Range(0, c.W * 0.52);
-        const double w = c.rng.Range(14, 28);
-        const double h = c.rng.Range(20, 46) * (1.0 - std::abs(x - c.W / 2) / c.W);
-        const QRectF r(x - w / 2, cityY + 8 - h - c.rng.Range(0, 10), w, h);
+        const double x = c.W * 0.24 + c.Rng.Range(0, c.W * 0.52);
+        const double w = c.Rng.Range(14, 28);
+        const double h = c.Rng.Range(20, 46) * (1.0 - std::abs(x - c.W / 2) / c.W);
+        const QRectF r(x - w / 2, cityY + 8 - h - c.Rng.Range(0, 10), w, h);
         p.fillRect(r, Vertical(r.top(), r.bottom(), { { 0, QColor(252, 250, 245) }, { 1, QColor(205, 200, 210) } }));
         FillPath(p, Poly({ r.topLeft() + Pt(-2, 0), Pt(r.center().x(), r.top() - w * 0.45), r.topRight() + Pt(2, 0) }), QColor(120, 130, 175));
         p.fillRect(QRectF(r.center().x() - 1.5, r.top() + h * 0.3, 3, 4), QColor(255, 220, 140));
@@ -246,7 +205,7 @@ void TitlePicture(Canvas& c)
         FillPath(p, Spire(Pt(c.W * x, tower.top() + 1), w * 1.3, h * 0.45), Vertical(tower.top() - h * 0.45, tower.top(), { { 0, QColor(160, 170, 220) }, { 1, QColor(90, 100, 160) } }));
         p.fillRect(QRectF(c.W * x - 2, tower.top() + 14, 4, 8), QColor(255, 220, 140));
     }
-    FillPath(p, Ellipse(Pt(c.W * 0.5, cityY - 20), 18, 16), Vertical(cityY - 36, cityY - 4, { { 0, QColor(255, 250, 240) }, { 1, QColor(220, 210, 200) } }));
+    FillPath(p, Oval(Pt(c.W * 0.5, cityY - 20), 18, 16), Vertical(cityY - 36, cityY - 4, { { 0, QColor(255, 250, 240) }, { 1, QColor(220, 210, 200) } }));
     Glow(p, Pt(c.W * 0.5, cityY - 60), 80, QColor(255, 240, 210, 80));
     // Meadows and a road up to the gates.
     HillsLayer(c, c.H * 0.76, 12, 3, QColor(80, 120, 70), QColor(45, 80, 45));
@@ -258,23 +217,23 @@ void TitlePicture(Canvas& c)
     // Dark trees framing the view.
     for (int side = 0; side < 2; ++side) {
         for (int i = 0; i < 4; ++i) {
-            const double x = side == 0 ? c.rng.Range(-30, 45) : c.W - c.rng.Range(-30, 45);
+            const double x = side == 0 ? c.Rng.Range(-30, 45) : c.W - c.Rng.Range(-30, 45);
             // Slim firs: squeeze the painted tree sideways about its trunk.
             p.save();
             p.translate(x, 0);
             p.scale(0.42, 1);
-            Conifer(p, Pt(0, c.H + 10), c.rng.Range(c.H * 0.75, c.H * 1.05), QColor(14, 30, 22));
+            Conifer(p, Pt(0, c.H + 10), c.Rng.Range(c.H * 0.75, c.H * 1.05), QColor(14, 30, 22));
             p.restore();
         }
     }
-    FillPath(p, MakeHills(c.rng, -5, c.W + 5, c.H * 0.93, 14, 4, c.H + 2), QColor(10, 22, 14));
-    GrassTufts(p, c.rng, QRectF(0, c.H * 0.9, c.W, c.H * 0.1), 120, QColor(20, 40, 25));
+    FillPath(p, MakeHills(c.Rng, -5, c.W + 5, c.H * 0.93, 14, 4, c.H + 2), QColor(10, 22, 14));
+    GrassTufts(p, c.Rng, QRectF(0, c.H * 0.9, c.W, c.H * 0.1), 120, QColor(20, 40, 25));
     Vignette(p, QRectF(0, 0, c.W, c.H), 0.45);
 }
 
 void TitlePlate(Canvas& c)
 {
-    QPainter& p = c.p;
+    QPainter& p = c.P;
     const QRectF outer(0.5, 0.5, c.W - 1, c.H - 1);
     const double radius = c.H * 0.42;
     QPainterPath rim;
@@ -285,8 +244,8 @@ void TitlePlate(Canvas& c)
     p.setClipPath(rim);
     p.setPen(QPen(QColor(60, 55, 50, 90), 1));
     for (int i = 0; i < 60; ++i) {
-        const Pt at(c.rng.Range(0, c.W), c.rng.Range(0, c.H));
-        p.drawLine(at, at + Pt(c.rng.Range(2, 6), c.rng.Range(-1, 1)));
+        const Pt at(c.Rng.Range(0, c.W), c.Rng.Range(0, c.H));
+        p.drawLine(at, at + Pt(c.Rng.Range(2, 6), c.Rng.Range(-1, 1)));
     }
     p.restore();
     const QRectF inner = outer.adjusted(7, 7, -7, -7);
@@ -295,7 +254,7 @@ void TitlePlate(Canvas& c)
     FillPath(p, sky, Vertical(inner.top(), inner.bottom(), { { 0, QColor(175, 215, 250) }, { 1, QColor(85, 145, 215) } }));
     p.save();
     p.setClipPath(sky);
-    Clouds(p, c.rng, inner.adjusted(0, 10, 0, 0), 6, QColor(255, 255, 255, 110));
+    Clouds(p, c.Rng, inner.adjusted(0, 10, 0, 0), 6, QColor(255, 255, 255, 110));
     p.restore();
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(40, 40, 45, 200), 1.4));
@@ -306,23 +265,30 @@ void TitlePlate(Canvas& c)
 
 void CreditPlate(Canvas& c)
 {
-    FillVertical(c.p, QRectF(0, 0, c.W, c.H), { { 0, QColor(95, 150, 215) }, { 1, QColor(175, 210, 240) } });
-    Clouds(c.p, c.rng, QRectF(-20, 4, c.W + 40, c.H - 4), 9, QColor(255, 255, 255, 220));
-    Clouds(c.p, c.rng, QRectF(-20, c.H * 0.4, c.W + 40, c.H * 0.6), 7, QColor(240, 245, 255, 200));
+    FillVertical(c.P, QRectF(0, 0, c.W, c.H), { { 0, QColor(95, 150, 215) }, { 1, QColor(175, 210, 240) } });
+    Clouds(c.P, c.Rng, QRectF(-20, 4, c.W + 40, c.H - 4), 9, QColor(255, 255, 255, 220));
+    Clouds(c.P, c.Rng, QRectF(-20, c.H * 0.4, c.W + 40, c.H * 0.6), 7, QColor(240, 245, 255, 200));
 }
 
-void Portrait(Canvas& c)
+// The portrait of the name entry, back to front in one pass: each part
+// leaves the pen and brush as the next one finds them.
+void PortraitDrape(Canvas& c)
 {
-    QPainter& p = c.p;
+    QPainter& p = c.P;
     const double cx = c.W / 2;
-    // The painting: a dark drape behind the sitter.
     FillVertical(p, QRectF(0, 0, c.W, c.H), { { 0, QColor(60, 20, 25) }, { 1, QColor(25, 10, 12) } });
     for (int i = 0; i < 9; ++i) {
         const double x = c.W * i / 8.0;
         FillPath(p, Poly({ { x - 10, 0 }, { x + 10, 0 }, { x + 16, c.H }, { x - 4, c.H } }), QColor(0, 0, 0, 45));
     }
     Glow(p, Pt(cx - 30, c.H * 0.35), c.W * 0.55, QColor(200, 120, 80, 70));
-    // Cloak, ermine collar, tunic and chain.
+}
+
+// Cloak, ermine collar, tunic and chain.
+void PortraitRobes(Canvas& c)
+{
+    QPainter& p = c.P;
+    const double cx = c.W / 2;
     const double neckY = c.H * 0.5;
     QPainterPath cloak;
     cloak.moveTo(20, c.H);
@@ -344,7 +310,7 @@ void Portrait(Canvas& c)
         FillPath(p, collar, Vertical(neckY, neckY + 120, { { 0, QColor(250, 248, 240) }, { 1, QColor(205, 200, 195) } }));
         for (int i = 0; i < 7; ++i) {
             const double t = (i + 0.5) / 7.0;
-            const Pt at(cx + s * (45 + 70 * t), neckY + 20 + 85 * t * t + c.rng.Range(-4, 4));
+            const Pt at(cx + s * (45 + 70 * t), neckY + 20 + 85 * t * t + c.Rng.Range(-4, 4));
             FillPath(p, Poly({ at + Pt(-1.5, -3), at + Pt(1.5, -3), at + Pt(0, 5) }), QColor(20, 20, 20));
         }
     }
@@ -363,17 +329,20 @@ void Portrait(Canvas& c)
     p.drawEllipse(Pt(cx, neckY + 100), 13, 13);
     p.setBrush(QColor(170, 20, 40));
     p.drawEllipse(Pt(cx, neckY + 100), 5, 5);
-    // Head: hair behind, face, beard, features, crown.
-    const Pt head(cx, c.H * 0.37);
-    const double rx = c.W * 0.16, ry = c.H * 0.12;
-    FillPath(p, Ellipse(head + Pt(0, -ry * 0.15), rx * 1.18, ry * 1.08), QColor(80, 50, 30));
+}
+
+// Hair behind, face, beard and features.
+void PortraitHead(Canvas& c, Pt head, double rx, double ry)
+{
+    QPainter& p = c.P;
+    FillPath(p, Oval(head + Pt(0, -ry * 0.15), rx * 1.18, ry * 1.08), QColor(80, 50, 30));
     QRadialGradient skin(head + Pt(-rx * 0.4, -ry * 0.4), rx * 1.8);
     skin.setColorAt(0, QColor(245, 210, 180));
     skin.setColorAt(0.6, QColor(220, 170, 135));
     skin.setColorAt(1, QColor(150, 100, 80));
-    FillPath(p, Ellipse(head, rx, ry), skin);
+    FillPath(p, Oval(head, rx, ry), skin);
     for (const double s : { -1.0, 1.0 })
-        FillPath(p, Ellipse(head + Pt(s * rx * 0.98, ry * 0.05), rx * 0.14, ry * 0.2), QColor(205, 150, 120));
+        FillPath(p, Oval(head + Pt(s * rx * 0.98, ry * 0.05), rx * 0.14, ry * 0.2), QColor(205, 150, 120));
     QPainterPath beard;
     beard.moveTo(head + Pt(-rx * 0.98, ry * 0.1));
     beard.cubicTo(head + Pt(-rx * 0.9, ry * 1.1), head + Pt(-rx * 0.3, ry * 1.45), head + Pt(0, ry * 1.5));
@@ -381,7 +350,7 @@ void Portrait(Canvas& c)
     beard.cubicTo(head + Pt(rx * 0.7, ry * 0.55), head + Pt(rx * 0.35, ry * 0.45), head + Pt(0, ry * 0.42));
     beard.cubicTo(head + Pt(-rx * 0.35, ry * 0.45), head + Pt(-rx * 0.7, ry * 0.55), head + Pt(-rx * 0.98, ry * 0.1));
     FillPath(p, beard, Vertical(head.y(), head.y() + ry * 1.5, { { 0, QColor(110, 70, 40) }, { 1, QColor(70, 42, 25) } }));
-    FillPath(p, Ellipse(head + Pt(0, ry * 0.62), rx * 0.22, ry * 0.07), QColor(140, 70, 60));
+    FillPath(p, Oval(head + Pt(0, ry * 0.62), rx * 0.22, ry * 0.07), QColor(140, 70, 60));
     for (const double s : { -1.0, 1.0 }) {
         QPainterPath moustache;
         moustache.moveTo(head + Pt(0, ry * 0.45));
@@ -389,9 +358,9 @@ void Portrait(Canvas& c)
         moustache.cubicTo(head + Pt(s * rx * 0.35, ry * 0.55), head + Pt(s * rx * 0.2, ry * 0.55), head + Pt(0, ry * 0.55));
         FillPath(p, moustache, QColor(90, 55, 32));
         const Pt eye = head + Pt(s * rx * 0.38, -ry * 0.08);
-        FillPath(p, Ellipse(eye, rx * 0.17, ry * 0.07), QColor(245, 240, 230));
-        FillPath(p, Ellipse(eye, rx * 0.075, ry * 0.065), QColor(80, 60, 40));
-        FillPath(p, Ellipse(eye, rx * 0.035, ry * 0.035), QColor(15, 10, 10));
+        FillPath(p, Oval(eye, rx * 0.17, ry * 0.07), QColor(245, 240, 230));
+        FillPath(p, Oval(eye, rx * 0.075, ry * 0.065), QColor(80, 60, 40));
+        FillPath(p, Oval(eye, rx * 0.035, ry * 0.035), QColor(15, 10, 10));
         p.setPen(QPen(QColor(90, 55, 40), 2, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         p.drawArc(QRectF(eye.x() - rx * 0.18, eye.y() - ry * 0.09, rx * 0.36, ry * 0.16), 20 * 16, 140 * 16);
@@ -404,6 +373,11 @@ void Portrait(Canvas& c)
     nose.cubicTo(head + Pt(-rx * 0.1, ry * 0.15), head + Pt(-rx * 0.14, ry * 0.28), head + Pt(-rx * 0.02, ry * 0.32));
     nose.quadTo(head + Pt(rx * 0.08, ry * 0.35), head + Pt(rx * 0.14, ry * 0.28));
     p.drawPath(nose);
+}
+
+void PortraitCrown(Canvas& c, Pt head, double rx, double ry)
+{
+    QPainter& p = c.P;
     const double crownY = head.y() - ry * 0.62;
     QPainterPath crown;
     crown.moveTo(head.x() - rx * 1.02, crownY + 14);
@@ -427,8 +401,11 @@ void Portrait(Canvas& c)
         p.setBrush(QColor(255, 240, 160));
         p.drawEllipse(Pt(head.x() - rx * 1.02 + i * rx * 0.51, crownY - 31), 3, 3);
     }
-    Vignette(p, QRectF(0, 0, c.W, c.H), 0.5);
-    // The gilded frame.
+}
+
+void GildedFrame(Canvas& c)
+{
+    QPainter& p = c.P;
     const double f = 22;
     p.setBrush(Qt::NoBrush);
     for (int i = 0; i < 4; ++i) {
@@ -444,17 +421,30 @@ void Portrait(Canvas& c)
     p.drawRect(QRectF(f, f, c.W - 2 * f, c.H - 2 * f));
 }
 
+// A lord before a dark drape, in a gilded frame.
+void Portrait(Canvas& c)
+{
+    PortraitDrape(c);
+    PortraitRobes(c);
+    const Pt head(c.W / 2, c.H * 0.37);
+    const double rx = c.W * 0.16, ry = c.H * 0.12;
+    PortraitHead(c, head, rx, ry);
+    PortraitCrown(c, head, rx, ry);
+    Vignette(c.P, QRectF(0, 0, c.W, c.H), 0.5);
+    GildedFrame(c);
+}
+
 void Camp(Canvas& c)
 {
-    QPainter& p = c.p;
+    QPainter& p = c.P;
     FillVertical(p, QRectF(0, 0, c.W, c.H), { { 0, QColor(8, 10, 30) }, { 0.55, QColor(35, 30, 70) }, { 1, QColor(20, 14, 20) } });
-    Stars(p, c.rng, QRectF(0, 0, c.W, c.H * 0.5), 220);
+    Stars(p, c.Rng, QRectF(0, 0, c.W, c.H * 0.5), 220);
     Glow(p, Pt(c.W * 0.78, c.H * 0.12), 60, QColor(240, 240, 220, 60));
-    FillPath(p, Ellipse(Pt(c.W * 0.78, c.H * 0.12), 20, 20), QColor(245, 240, 220));
+    FillPath(p, Oval(Pt(c.W * 0.78, c.H * 0.12), 20, 20), QColor(245, 240, 220));
     HillsLayer(c, c.H * 0.55, 30, 3, QColor(30, 30, 50), QColor(20, 20, 35));
     HillsLayer(c, c.H * 0.64, 20, 3, QColor(35, 28, 32), QColor(20, 15, 18));
     const Pt fire(c.W * 0.5, c.H * 0.8);
-    FillPath(p, Ellipse(fire + Pt(0, 20), c.W * 0.7, c.H * 0.16), QColor(120, 60, 30, 90));
+    FillPath(p, Oval(fire + Pt(0, 20), c.W * 0.7, c.H * 0.16), QColor(120, 60, 30, 90));
     Tent(c, Pt(c.W * 0.22, c.H * 0.68), 130, 110, QColor(180, 150, 110), 1);
     Tent(c, Pt(c.W * 0.8, c.H * 0.7), 140, 115, QColor(160, 60, 50), -1);
     Tent(c, Pt(c.W * 0.52, c.H * 0.6), 90, 70, QColor(170, 140, 100), 0);
@@ -481,21 +471,21 @@ void Camp(Canvas& c)
 
 void Parchment(Canvas& c)
 {
-    QPainter& p = c.p;
+    QPainter& p = c.P;
     p.fillRect(QRectF(0, 0, c.W, c.H), QColor(228, 210, 165));
     // Mottling, stains and darkened, worn edges.
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 160; ++i) {
-        const Pt at(c.rng.Range(0, c.W), c.rng.Range(0, c.H));
-        const double r = c.rng.Range(20, 90);
-        Glow(p, at, r, c.rng.Next() < 0.5 ? QColor(190, 160, 110, 30) : QColor(245, 235, 200, 35));
+        const Pt at(c.Rng.Range(0, c.W), c.Rng.Range(0, c.H));
+        const double r = c.Rng.Range(20, 90);
+        Glow(p, at, r, c.Rng.Next() < 0.5 ? QColor(190, 160, 110, 30) : QColor(245, 235, 200, 35));
     }
     for (int i = 0; i < 4; ++i) {
-        const Pt at(c.rng.Range(60, c.W - 60), c.rng.Range(60, c.H - 60));
-        const double r = c.rng.Range(18, 40);
+        const Pt at(c.Rng.Range(60, c.W - 60), c.Rng.Range(60, c.H - 60));
+        const double r = c.Rng.Range(18, 40);
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(160, 120, 70, 45), c.rng.Range(2, 5)));
-        p.drawEllipse(at, r, r * c.rng.Range(0.85, 1.0));
+        p.setPen(QPen(QColor(160, 120, 70, 45), c.Rng.Range(2, 5)));
+        p.drawEllipse(at, r, r * c.Rng.Range(0.85, 1.0));
     }
     QRadialGradient edge(Pt(c.W / 2, c.H / 2), std::hypot(c.W, c.H) * 0.55);
     edge.setColorAt(0, QColor(0, 0, 0, 0));
@@ -504,9 +494,9 @@ void Parchment(Canvas& c)
     p.fillRect(QRectF(0, 0, c.W, c.H), edge);
     for (int side = 0; side < 4; ++side) {
         for (int i = 0; i < 40; ++i) {
-            const double t = c.rng.Next();
+            const double t = c.Rng.Next();
             const Pt at = side == 0 ? Pt(t * c.W, 0) : side == 1 ? Pt(t * c.W, c.H) : side == 2 ? Pt(0, t * c.H) : Pt(c.W, t * c.H);
-            Glow(p, at, c.rng.Range(8, 26), QColor(80, 45, 15, 120));
+            Glow(p, at, c.Rng.Range(8, 26), QColor(80, 45, 15, 120));
         }
     }
     // A thin ruled border, as on a muster roll.
@@ -519,7 +509,7 @@ void Parchment(Canvas& c)
 
 void BannerHall(Canvas& c)
 {
-    QPainter& p = c.p;
+    QPainter& p = c.P;
     FillVertical(p, QRectF(0, 0, c.W, c.H), { { 0, QColor(45, 35, 30) }, { 1, QColor(70, 55, 45) } });
     // Stone courses on the far wall.
     p.setPen(QPen(QColor(25, 18, 15, 120), 1));
@@ -593,24 +583,24 @@ void BannerHall(Canvas& c)
         p.setPen(QPen(QColor(50, 30, 15), 4, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(torch, torch + Pt(0, 24));
         Glow(p, torch, 50, QColor(255, 170, 70, 130));
-        FillPath(p, Ellipse(torch + Pt(0, -4), 5, 9), QColor(255, 200, 90));
+        FillPath(p, Oval(torch + Pt(0, -4), 5, 9), QColor(255, 200, 90));
     }
     Vignette(p, QRectF(0, 0, c.W, c.H), 0.55);
 }
 
 void Battle(Canvas& c)
 {
-    QPainter& p = c.p;
+    QPainter& p = c.P;
     FillVertical(p, QRectF(0, 0, c.W, c.H), { { 0, QColor(60, 20, 20) }, { 0.5, QColor(220, 110, 50) }, { 0.7, QColor(240, 170, 90) }, { 1, QColor(40, 25, 20) } });
     Glow(p, Pt(c.W * 0.4, c.H * 0.55), c.W * 0.5, QColor(255, 220, 140, 140));
-    Clouds(p, c.rng, QRectF(-40, 20, c.W + 80, c.H * 0.35), 8, QColor(70, 30, 30, 170));
+    Clouds(p, c.Rng, QRectF(-40, 20, c.W + 80, c.H * 0.35), 8, QColor(70, 30, 30, 170));
     HillsLayer(c, c.H * 0.68, 12, 3, QColor(90, 50, 35), QColor(60, 35, 25));
     // Ranks in the distance: a thicket of spears.
     p.setPen(QPen(QColor(50, 25, 20, 200), 1.4));
     for (int i = 0; i < 60; ++i) {
-        const double x = c.rng.Range(0, c.W);
-        const double y = c.H * 0.66 + c.rng.Range(-4, 4);
-        p.drawLine(Pt(x, y), Pt(x + c.rng.Range(-6, 6), y - c.rng.Range(30, 50)));
+        const double x = c.Rng.Range(0, c.W);
+        const double y = c.H * 0.66 + c.Rng.Range(-4, 4);
+        p.drawLine(Pt(x, y), Pt(x + c.Rng.Range(-6, 6), y - c.Rng.Range(30, 50)));
         p.fillRect(QRectF(x - 3, y - 10, 6, 12), QColor(50, 25, 20, 200));
     }
     Band(c, c.H * 0.72, c.H, QColor(70, 40, 28), QColor(25, 15, 12));
@@ -632,8 +622,8 @@ void Battle(Canvas& c)
     }
     // Dust and sparks.
     for (int i = 0; i < 30; ++i)
-        Glow(p, Pt(c.rng.Range(0, c.W), c.rng.Range(c.H * 0.5, c.H * 0.8)), c.rng.Range(1, 2.5), QColor(255, 220, 120, 220));
-    FillPath(p, MakeHills(c.rng, -5, c.W + 5, c.H * 0.95, 10, 4, c.H + 2), QColor(15, 8, 6));
+        Glow(p, Pt(c.Rng.Range(0, c.W), c.Rng.Range(c.H * 0.5, c.H * 0.8)), c.Rng.Range(1, 2.5), QColor(255, 220, 120, 220));
+    FillPath(p, MakeHills(c.Rng, -5, c.W + 5, c.H * 0.95, 10, 4, c.H + 2), QColor(15, 8, 6));
     Vignette(p, QRectF(0, 0, c.W, c.H), 0.5);
 }
 
@@ -644,37 +634,37 @@ void Mist(QPainter& p, Canvas& c, double y)
 
 void CombatBackground(Canvas& c)
 {
-    QPainter& p = c.p;
+    QPainter& p = c.P;
     // Dark enough that the results read over it.
     FillVertical(p, QRectF(0, 0, c.W, c.H), { { 0, QColor(12, 10, 20) }, { 0.7, QColor(45, 25, 28) }, { 1, QColor(15, 10, 10) } });
-    Stars(p, c.rng, QRectF(0, 0, c.W, c.H * 0.4), 80, 120);
-    Clouds(p, c.rng, QRectF(-40, 20, c.W + 80, c.H * 0.4), 8, QColor(40, 30, 45, 150));
+    Stars(p, c.Rng, QRectF(0, 0, c.W, c.H * 0.4), 80, 120);
+    Clouds(p, c.Rng, QRectF(-40, 20, c.W + 80, c.H * 0.4), 8, QColor(40, 30, 45, 150));
     for (int i = 0; i < 6; ++i)
-        Glow(p, Pt(c.rng.Range(0, c.W), c.H * 0.74), c.rng.Range(30, 70), QColor(200, 80, 30, 90));
+        Glow(p, Pt(c.Rng.Range(0, c.W), c.H * 0.74), c.Rng.Range(30, 70), QColor(200, 80, 30, 90));
     HillsLayer(c, c.H * 0.76, 14, 5, QColor(30, 20, 20), QColor(12, 8, 8));
     // Broken spears and a torn standard on the ridge.
     p.setPen(QPen(QColor(8, 5, 5), 3, Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < 14; ++i) {
-        const double x = c.rng.Range(0, c.W);
-        const double y = c.H * 0.8 + c.rng.Range(0, 60);
-        const double a = c.rng.Range(-0.5, 0.5);
-        const double len = c.rng.Range(40, 90);
+        const double x = c.Rng.Range(0, c.W);
+        const double y = c.H * 0.8 + c.Rng.Range(0, 60);
+        const double a = c.Rng.Range(-0.5, 0.5);
+        const double len = c.Rng.Range(40, 90);
         p.drawLine(Pt(x, y), Pt(x + std::sin(a) * len, y - std::cos(a) * len));
     }
     p.setPen(QPen(QColor(8, 5, 5), 4));
     p.drawLine(Pt(c.W * 0.86, c.H * 0.86), Pt(c.W * 0.84, c.H * 0.58));
     FillPath(p, Poly({ { c.W * 0.84, c.H * 0.58 }, { c.W * 0.84 + 70, c.H * 0.6 }, { c.W * 0.84 + 50, c.H * 0.63 }, { c.W * 0.84 + 64, c.H * 0.66 }, { c.W * 0.84, c.H * 0.66 } }), QColor(70, 15, 18));
-    Mist(c.p, c, c.H * 0.78);
+    Mist(c.P, c, c.H * 0.78);
     Vignette(p, QRectF(0, 0, c.W, c.H), 0.6);
 }
 
 void Fortress(Canvas& c)
 {
-    QPainter& p = c.p;
+    QPainter& p = c.P;
     FillVertical(p, QRectF(0, 0, c.W, c.H), { { 0, QColor(60, 110, 190) }, { 0.6, QColor(230, 215, 190) }, { 1, QColor(230, 215, 190) } });
-    Clouds(p, c.rng, QRectF(0, 10, c.W, 60), 4, QColor(255, 255, 255, 200));
-    const Ridge far = MakeRidge(c.rng, -20, c.W + 20, c.H * 0.6, c.H * 0.38, c.H * 0.5, 3, 10);
-    PaintRidge(p, c.rng, far, QColor(150, 160, 190), QColor(120, 130, 160), c.H * 0.43);
+    Clouds(p, c.Rng, QRectF(0, 10, c.W, 60), 4, QColor(255, 255, 255, 200));
+    const Ridge far = MakeRidge(c.Rng, -20, c.W + 20, c.H * 0.6, c.H * 0.38, c.H * 0.5, 3, 10);
+    PaintRidge(p, c.Rng, far, QColor(150, 160, 190), QColor(120, 130, 160), c.H * 0.43);
     // The hillside the fortress stands on.
     QPainterPath hill;
     hill.moveTo(-5, c.H * 0.75);
@@ -691,9 +681,9 @@ void Fortress(Canvas& c)
     p.setClipPath(plain);
     const QColor fields[] = { QColor(200, 180, 90), QColor(130, 160, 70), QColor(180, 150, 80), QColor(100, 140, 60) };
     for (int i = 0; i < 10; ++i) {
-        const double x = c.rng.Range(-20, c.W);
-        const double y = c.rng.Range(c.H * 0.78, c.H);
-        const double w = c.rng.Range(50, 110);
+        const double x = c.Rng.Range(-20, c.W);
+        const double y = c.Rng.Range(c.H * 0.78, c.H);
+        const double w = c.Rng.Range(50, 110);
         const double h = (y - c.H * 0.7) * 0.25;
         FillPath(p, Poly({ { x, y }, { x + w, y - 6 }, { x + w + 10, y + h }, { x + 8, y + h + 6 } }), WithAlpha(fields[i % 4], 200));
     }
@@ -728,25 +718,25 @@ void Fortress(Canvas& c)
         FillPath(p, Poly({ { base.x() + dx, top - 18 }, { base.x() + dx + 16, top - 14 }, { base.x() + dx, top - 10 } }), QColor(180, 30, 40));
     }
     for (int i = 0; i < 12; ++i) {
-        const double x = c.rng.Range(0, c.W);
-        const double y = c.rng.Range(c.H * 0.55, c.H * 0.75);
-        LeafTree(p, Pt(x, y), c.rng.Range(20, 34), QColor(50, 95, 45), QColor(70, 50, 30));
+        const double x = c.Rng.Range(0, c.W);
+        const double y = c.Rng.Range(c.H * 0.55, c.H * 0.75);
+        LeafTree(p, Pt(x, y), c.Rng.Range(20, 34), QColor(50, 95, 45), QColor(70, 50, 30));
     }
     Vignette(p, QRectF(0, 0, c.W, c.H), 0.35);
 }
 
 void Victory(Canvas& c)
 {
-    QPainter& p = c.p;
+    QPainter& p = c.P;
     FillVertical(p, QRectF(0, 0, c.W, c.H), { { 0, QColor(30, 20, 50) }, { 0.45, QColor(200, 100, 80) }, { 0.62, QColor(255, 200, 120) }, { 1, QColor(40, 25, 25) } });
     Glow(p, Pt(c.W * 0.5, c.H * 0.58), c.W * 0.6, QColor(255, 230, 160, 160));
-    Clouds(p, c.rng, QRectF(-40, 30, c.W + 80, c.H * 0.3), 7, QColor(60, 30, 60, 170));
+    Clouds(p, c.Rng, QRectF(-40, 30, c.W + 80, c.H * 0.3), 7, QColor(60, 30, 60, 170));
     // The dark castle with its spires.
     const Pt base(c.W * 0.5, c.H * 0.62);
     const QPainterPath castle = CastleOutline(base, 1.2, 5, 1.6);
     FillPath(p, castle, Vertical(base.y() - 300, base.y(), { { 0, QColor(30, 20, 40) }, { 1, QColor(15, 10, 20) } }));
     for (int i = 0; i < 10; ++i)
-        FillPath(p, Ellipse(Pt(base.x() + c.rng.Range(-120, 120), base.y() - c.rng.Range(20, 180)), 1.6, 2.6), QColor(255, 170, 80, 200));
+        FillPath(p, Oval(Pt(base.x() + c.Rng.Range(-120, 120), base.y() - c.Rng.Range(20, 180)), 1.6, 2.6), QColor(255, 170, 80, 200));
     HillsLayer(c, c.H * 0.66, 16, 3, QColor(40, 30, 35), QColor(20, 15, 18));
     // Rocky rise for the victor to stand on.
     FillPath(p, Poly({ { c.W * 0.1, c.H }, { c.W * 0.25, c.H * 0.86 }, { c.W * 0.45, c.H * 0.83 }, { c.W * 0.62, c.H * 0.85 }, { c.W * 0.9, c.H } }),
@@ -793,33 +783,33 @@ void Victory(Canvas& c)
 
 void Defeat(Canvas& c)
 {
-    QPainter& p = c.p;
+    QPainter& p = c.P;
     FillVertical(p, QRectF(0, 0, c.W, c.H * 0.6), { { 0, QColor(20, 18, 30) }, { 1, QColor(90, 70, 80) } });
-    Clouds(p, c.rng, QRectF(-40, 0, c.W + 80, c.H * 0.5), 8, QColor(35, 30, 45, 220));
+    Clouds(p, c.Rng, QRectF(-40, 0, c.W + 80, c.H * 0.5), 8, QColor(35, 30, 45, 220));
     HillsLayer(c, c.H * 0.56, 10, 4, QColor(60, 50, 50), QColor(45, 38, 38));
     Band(c, c.H * 0.58, c.H, QColor(95, 85, 70), QColor(45, 38, 32));
     for (int i = 0; i < 3; ++i)
-        DeadTree(p, c.rng, Pt(c.rng.Range(20, c.W - 20), c.H * 0.58), c.rng.Range(30, 50), QColor(30, 25, 28), 2);
+        DeadTree(p, c.Rng, Pt(c.Rng.Range(20, c.W - 20), c.H * 0.58), c.Rng.Range(30, 50), QColor(30, 25, 28), 2);
     // Broken blades stuck in the ground.
     p.setPen(QPen(QColor(40, 35, 35), 2.5, Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < 6; ++i) {
-        const Pt at(c.rng.Range(0, c.W), c.rng.Range(c.H * 0.62, c.H * 0.8));
-        const double a = c.rng.Range(-0.4, 0.4);
-        p.drawLine(at, at + Pt(std::sin(a), -std::cos(a)) * c.rng.Range(14, 26));
+        const Pt at(c.Rng.Range(0, c.W), c.Rng.Range(c.H * 0.62, c.H * 0.8));
+        const double a = c.Rng.Range(-0.4, 0.4);
+        p.drawLine(at, at + Pt(std::sin(a), -std::cos(a)) * c.Rng.Range(14, 26));
     }
     // Bones and skulls, the nearer ones larger.
     for (int i = 0; i < 9; ++i) {
         const double t = double(i) / 8.0;
-        const double y = c.H * (0.64 + 0.3 * t) + c.rng.Range(-6, 6);
+        const double y = c.H * (0.64 + 0.3 * t) + c.Rng.Range(-6, 6);
         const double size = 4 + 9 * t;
-        Bones(p, c.rng, Pt(c.rng.Range(10, c.W - 60), y), size);
+        Bones(p, c.Rng, Pt(c.Rng.Range(10, c.W - 60), y), size);
     }
     for (int i = 0; i < 8; ++i)
-        Skull(p, Pt(c.rng.Range(10, c.W - 10), c.rng.Range(c.H * 0.66, c.H * 0.97)), c.rng.Range(5, 10), c.rng.Range(-40, 40));
+        Skull(p, Pt(c.Rng.Range(10, c.W - 10), c.Rng.Range(c.H * 0.66, c.H * 0.97)), c.Rng.Range(5, 10), c.Rng.Range(-40, 40));
     // Crows circling.
     p.setPen(QPen(QColor(15, 12, 15), 1.8, Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < 5; ++i) {
-        const Pt at(c.rng.Range(40, c.W - 40), c.rng.Range(20, c.H * 0.4));
+        const Pt at(c.Rng.Range(40, c.W - 40), c.Rng.Range(20, c.H * 0.4));
         p.drawLine(at, at + Pt(-7, -3));
         p.drawLine(at, at + Pt(7, -3));
     }
@@ -840,7 +830,7 @@ void Rivet(QPainter& p, Pt at, double r)
 
 void ButtonPlate(Canvas& c)
 {
-    QPainter& p = c.p;
+    QPainter& p = c.P;
     // A bronze frame around a dark slate field for the caption.
     QLinearGradient bronze(0, 0, 0, c.H);
     bronze.setColorAt(0, QColor(230, 190, 110));
@@ -858,8 +848,8 @@ void ButtonPlate(Canvas& c)
     p.setClipRect(field);
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 40; ++i)
-        Glow(p, Pt(c.rng.Range(field.left(), field.right()), c.rng.Range(field.top(), field.bottom())), c.rng.Range(10, 30),
-            c.rng.Next() < 0.5 ? QColor(80, 82, 95, 40) : QColor(10, 10, 15, 40));
+        Glow(p, Pt(c.Rng.Range(field.left(), field.right()), c.Rng.Range(field.top(), field.bottom())), c.Rng.Range(10, 30),
+            c.Rng.Next() < 0.5 ? QColor(80, 82, 95, 40) : QColor(10, 10, 15, 40));
     QRadialGradient shade(field.center(), field.width() * 0.6);
     shade.setColorAt(0, QColor(0, 0, 0, 0));
     shade.setColorAt(1, QColor(0, 0, 0, 120));
@@ -873,11 +863,11 @@ void ButtonPlate(Canvas& c)
 
 void BoardPlate(Canvas& c)
 {
-    QPainter& p = c.p;
+    QPainter& p = c.P;
     FillVertical(p, QRectF(0, 0, c.W, c.H), { { 0, QColor(120, 120, 125) }, { 0.5, QColor(78, 78, 84) }, { 1, QColor(52, 52, 58) } });
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 26; ++i)
-        Glow(p, Pt(c.rng.Range(0, c.W), c.rng.Range(0, c.H)), c.rng.Range(3, 9), c.rng.Next() < 0.5 ? QColor(140, 140, 145, 50) : QColor(30, 30, 35, 60));
+        Glow(p, Pt(c.Rng.Range(0, c.W), c.Rng.Range(0, c.H)), c.Rng.Range(3, 9), c.Rng.Next() < 0.5 ? QColor(140, 140, 145, 50) : QColor(30, 30, 35, 60));
     p.setPen(QPen(QColor(185, 185, 190), 2));
     p.drawLine(Pt(1, 1), Pt(c.W - 1, 1));
     p.setPen(QPen(QColor(150, 150, 155), 1));
@@ -891,7 +881,7 @@ void Transparent(QImage& image) { image.fill(Qt::transparent); }
 
 void TowerIcon(Canvas& c)
 {
-    QPainter& p = c.p;
+    QPainter& p = c.P;
     // A blue sky with two small clouds over green ground.
     FillVertical(p, QRectF(0, 0, 32, 24), { { 0, QColor(40, 95, 200) }, { 1, QColor(130, 185, 240) } });
     p.setPen(Qt::NoPen);
@@ -899,7 +889,7 @@ void TowerIcon(Canvas& c)
     for (const auto& [x, y, r] : { std::tuple { 4.0, 6.0, 2.6 }, { 7.0, 5.0, 3.2 }, { 10.0, 6.5, 2.4 },
              { 25.0, 10.0, 2.2 }, { 28.0, 9.0, 2.8 }, { 30.5, 10.5, 2.0 } })
         p.drawEllipse(Pt(x, y), r, r * 0.8);
-    FillPath(p, MakeHills(c.rng, -2, 34, 25, 2.5, 3, 33), Vertical(22, 32, { { 0, QColor(90, 170, 70) }, { 1, QColor(30, 100, 35) } }));
+    FillPath(p, MakeHills(c.Rng, -2, 34, 25, 2.5, 3, 33), Vertical(22, 32, { { 0, QColor(90, 170, 70) }, { 1, QColor(30, 100, 35) } }));
 
     QPainterPath tower;
     tower.addRect(QRectF(11, 10, 10, 18));
@@ -920,7 +910,7 @@ void TowerIcon(Canvas& c)
 
 void CastleIcon(Canvas& c)
 {
-    QPainter& p = c.p;
+    QPainter& p = c.P;
     QPainterPath castle;
     castle.addRect(QRectF(4, 16, 24, 14));
     castle.addRect(QRectF(2, 10, 8, 20));
@@ -945,7 +935,7 @@ void CastleIcon(Canvas& c)
 
 void SwordPointer(Canvas& c)
 {
-    QPainter& p = c.p;
+    QPainter& p = c.P;
     // Drawn along the diagonal from the pommel (lower left) to the tip at
     // the hot spot, pixel (31, 0).
     p.translate(31.5, 0.5);
@@ -1005,7 +995,7 @@ const std::map<QString, Design>& Designs()
 // A calm dark panel for a picture that has no painting of its own yet.
 void Plain(Canvas& c)
 {
-    FillVertical(c.p, QRectF(0, 0, c.W, c.H), { { 0, QColor(60, 60, 80) }, { 1, QColor(20, 20, 30) } });
+    FillVertical(c.P, QRectF(0, 0, c.W, c.H), { { 0, QColor(60, 60, 80) }, { 1, QColor(20, 20, 30) } });
 }
 
 } // namespace

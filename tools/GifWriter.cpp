@@ -154,25 +154,18 @@ QString GifFailure(const QString& path, const char* step, int code)
     return QStringLiteral("%1: %2 failed: %3").arg(path, QLatin1String(step), QLatin1String(GifErrorString(code)));
 }
 
-} // namespace
-
-bool WriteGif(const QImage& source, const QString& path, QString* error)
+// The pixels' colours counted in bins of 5 bits a channel; pixels less than
+// half opaque count for nothing and make the picture transparent.
+std::vector<Bin> CountColours(const QImage& image, bool* transparent)
 {
-    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
-    const int w = image.width(), h = image.height();
-    if (w <= 0 || h <= 0 || w > 65535 || h > 65535) {
-        *error = path + QStringLiteral(": no picture to write");
-        return false;
-    }
-
     std::vector<Bin> table(1 << 15, Bin { 0, 0, 0, 0, 0 });
-    bool transparent = false;
-    for (int y = 0; y < h; ++y) {
+    *transparent = false;
+    for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < w; ++x) {
+        for (int x = 0; x < image.width(); ++x) {
             const QRgb c = line[x];
             if (qAlpha(c) < 128) {
-                transparent = true;
+                *transparent = true;
                 continue;
             }
             const uint32_t key = uint32_t((qRed(c) >> 3) << 10 | (qGreen(c) >> 3) << 5 | (qBlue(c) >> 3));
@@ -188,11 +181,13 @@ bool WriteGif(const QImage& source, const QString& path, QString* error)
     for (const Bin& bin : table)
         if (bin.Count)
             bins.push_back(bin);
-    const size_t colours = transparent ? 255 : 256;
-    std::vector<QRgb> palette = bins.empty() ? std::vector<QRgb> { qRgb(0, 0, 0) } : MedianCut(bins, colours);
-    const int transparentIndex = transparent ? int(palette.size()) : -1;
+    return bins;
+}
 
-    // Floyd-Steinberg at reduced strength: smooth ramps without visible speckle.
+// Floyd-Steinberg at reduced strength: smooth ramps without visible speckle.
+std::vector<GifPixelType> Dither(const QImage& image, const std::vector<QRgb>& palette, int transparentIndex)
+{
+    const int w = image.width(), h = image.height();
     std::vector<GifPixelType> pixels(size_t(w) * size_t(h));
     std::vector<std::array<float, 3>> errNow(size_t(w) + 2), errNext(size_t(w) + 2);
     Nearest nearest(palette);
@@ -224,19 +219,28 @@ bool WriteGif(const QImage& source, const QString& path, QString* error)
         }
         errNow.swap(errNext);
     }
+    return pixels;
+}
 
+using ColourMap = std::unique_ptr<ColorMapObject, void (*)(ColorMapObject*)>;
+
+// All 256 entries, the unused ones black.
+ColourMap MakeColourMap(const std::vector<QRgb>& palette)
+{
     GifColorType colourMap[256];
     for (size_t i = 0; i < 256; ++i) {
         const QRgb c = i < palette.size() ? palette[i] : qRgb(0, 0, 0);
         colourMap[i] = GifColorType { GifByteType(qRed(c)), GifByteType(qGreen(c)), GifByteType(qBlue(c)) };
     }
-    std::unique_ptr<ColorMapObject, void (*)(ColorMapObject*)> map(GifMakeMapObject(256, colourMap),
-        GifFreeMapObject);
-    if (!map) {
-        *error = path + QStringLiteral(": no memory for the colour map");
-        return false;
-    }
+    return ColourMap(GifMakeMapObject(256, colourMap), GifFreeMapObject);
+}
 
+// The file itself: w x h indexed pixels in one image; transparentIndex -1
+// for none. giflib reads the pixels through a pointer it does not mark const.
+bool WriteIndexed(const QString& path, int w, int h, ColorMapObject* map, std::vector<GifPixelType>& pixels,
+    int transparentIndex, QString* error)
+{
+    const bool transparent = transparentIndex >= 0;
     int code = 0;
     GifFileType* raw = EGifOpenFileName(QFile::encodeName(path).constData(), false, &code);
     if (!raw) {
@@ -245,7 +249,7 @@ bool WriteGif(const QImage& source, const QString& path, QString* error)
     }
     std::unique_ptr<GifFileType, GifCloser> gif(raw);
     EGifSetGifVersion(gif.get(), transparent);
-    if (EGifPutScreenDesc(gif.get(), w, h, 8, 0, map.get()) == GIF_ERROR) {
+    if (EGifPutScreenDesc(gif.get(), w, h, 8, 0, map) == GIF_ERROR) {
         *error = GifFailure(path, "writing the screen", gif->Error);
         return false;
     }
@@ -278,6 +282,30 @@ bool WriteGif(const QImage& source, const QString& path, QString* error)
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool WriteGif(const QImage& source, const QString& path, QString* error)
+{
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    const int w = image.width(), h = image.height();
+    if (w <= 0 || h <= 0 || w > 65535 || h > 65535) {
+        *error = path + QStringLiteral(": no picture to write");
+        return false;
+    }
+    bool transparent = false;
+    std::vector<Bin> bins = CountColours(image, &transparent);
+    const size_t colours = transparent ? 255 : 256;
+    const std::vector<QRgb> palette = bins.empty() ? std::vector<QRgb> { qRgb(0, 0, 0) } : MedianCut(bins, colours);
+    const int transparentIndex = transparent ? int(palette.size()) : -1;
+    std::vector<GifPixelType> pixels = Dither(image, palette, transparentIndex);
+    const ColourMap map = MakeColourMap(palette);
+    if (!map) {
+        *error = path + QStringLiteral(": no memory for the colour map");
+        return false;
+    }
+    return WriteIndexed(path, w, h, map.get(), pixels, transparentIndex, error);
 }
 
 } // namespace ArtKit

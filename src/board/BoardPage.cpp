@@ -42,67 +42,67 @@ private:
 
 ControlDesign ButtonLabel(const char* name, const char* caption, int left, int top)
 {
-    return { .name = name, .left = left, .top = top, .width = 2175, .height = 375, .caption = caption,
-             .fore = Colors::Yellow, .font = "Lucida Bright", .points = 14.25, .weight = 600, .sword = true };
+    return { .Name = name, .Left = left, .Top = top, .Width = 2175, .Height = 375, .Caption = caption,
+             .Fore = Colors::Yellow, .Font = "Lucida Bright", .Points = 14.25, .Weight = 600, .Sword = true };
 }
 
 ControlDesign Plate(const char* name, int labelLeft, int labelTop)
 {
-    return { .name = name, .kind = ControlKind::Image, .left = labelLeft - 120, .top = labelTop - 120,
-             .width = 2415, .height = 615, .picture = Artwork::BoardPlate };
+    return { .Name = name, .Kind = ControlKind::Image, .Left = labelLeft - 120, .Top = labelTop - 120,
+             .Width = 2415, .Height = 615, .Picture = Artwork::BoardPlate };
 }
 
 // Built once per page and kept: the rows point into the builder's texts.
 std::span<const ControlDesign> PageDesign(const PageDescription& page)
 {
     static std::map<int, DesignBuilder> designs;
-    auto found = designs.find(page.page);
+    auto found = designs.find(page.Page);
     if (found != designs.end())
         return found->second.rows;
-    DesignBuilder& d = designs[page.page];
-    const int first = 20 * (page.page - 1);
+    DesignBuilder& d = designs[page.Page];
+    const int first = 20 * (page.Page - 1);
     for (int p = 1; p <= 20; ++p)
-        d.rows.push_back({ .name = d.Keep(QStringLiteral("Image%1").arg(p)), .kind = ControlKind::Image,
-                           .left = CellLeft(p), .top = CellTop(p), .width = 1695, .height = 1215, .sword = true });
-    if (page.hasStrip) {
-        d.rows.push_back(ButtonLabel("Label41", "Recruit", 480, 7920));
-        d.rows.push_back(ButtonLabel("Label42", "Camp", 3240, 7920));
+        d.rows.push_back({ .Name = d.Keep(BoardPage::SquareImageName(p)), .Kind = ControlKind::Image,
+                           .Left = CellLeft(p), .Top = CellTop(p), .Width = 1695, .Height = 1215, .Sword = true });
+    if (page.HasStrip) {
+        d.rows.push_back(ButtonLabel(BoardPage::RecruitButton, "Recruit", 480, 7920));
+        d.rows.push_back(ButtonLabel(BoardPage::CampButton, "Camp", 3240, 7920));
     }
-    for (const PageButton& button : page.buttons)
-        d.rows.push_back(ButtonLabel(button.label, button.caption, button.left, button.top));
+    for (const PageButton& button : page.Buttons)
+        d.rows.push_back(ButtonLabel(button.Label, button.Caption, button.Left, button.Top));
     for (int p = 1; p <= 20; ++p) {
-        const ControlDesign label { .left = CellLeft(p) - 120, .width = 1935, .height = 255, .back = CellRed,
-                                    .border = true, .font = "Tahoma", .points = 8.25 };
+        const ControlDesign label { .Left = CellLeft(p) - 120, .Width = 1935, .Height = 255, .Back = CellRed,
+                                    .Border = true, .Font = "Tahoma", .Points = 8.25 };
         ControlDesign name = label;
-        name.name = d.Keep(QStringLiteral("Label%1").arg(2 * p - 1));
-        name.top = CellTop(p) + 1200;
-        name.caption = d.Keep(QString::number(first + p));
+        name.Name = d.Keep(BoardPage::SquareNameLabelName(p));
+        name.Top = CellTop(p) + 1200;
+        name.Caption = d.Keep(QString::number(first + p));
         ControlDesign yield = label;
-        yield.name = d.Keep(QStringLiteral("Label%1").arg(2 * p));
-        yield.top = CellTop(p) + 1440;
+        yield.Name = d.Keep(BoardPage::SquareYieldLabelName(p));
+        yield.Top = CellTop(p) + 1440;
         d.rows.push_back(name);
         d.rows.push_back(yield);
     }
     for (int p = 1; p <= 20; ++p)
-        d.rows.push_back({ .name = d.Keep(QStringLiteral("Shape%1").arg(ShapeNumber(p))), .kind = ControlKind::Shape,
-                           .left = CellLeft(p), .top = CellTop(p), .width = 1695, .height = 1215 });
-    if (page.hasStrip) {
-        d.rows.push_back({ .name = "Label45", .left = 1320, .top = 7320, .width = 3855, .height = 375, .back = StripPurple,
-                           .border = true, .font = "Century Gothic", .points = 12, .weight = 600 });
-        d.rows.push_back({ .name = "Label46", .left = 6000, .top = 7320, .width = 3855, .height = 375, .back = StripBlue,
-                           .border = true, .font = "Century Gothic", .points = 12, .weight = 600 });
-        d.rows.push_back(Plate("Image21", 480, 7920));
-        d.rows.push_back(Plate("Image22", 3240, 7920));
+        d.rows.push_back({ .Name = d.Keep(QStringLiteral("Shape%1").arg(ShapeNumber(p))), .Kind = ControlKind::Shape,
+                           .Left = CellLeft(p), .Top = CellTop(p), .Width = 1695, .Height = 1215 });
+    if (page.HasStrip) {
+        d.rows.push_back({ .Name = BoardPage::GoldCollectedLabel, .Left = 1320, .Top = 7320, .Width = 3855, .Height = 375, .Back = StripPurple,
+                           .Border = true, .Font = "Century Gothic", .Points = 12, .Weight = 600 });
+        d.rows.push_back({ .Name = BoardPage::TreasuryLabel, .Left = 6000, .Top = 7320, .Width = 3855, .Height = 375, .Back = StripBlue,
+                           .Border = true, .Font = "Century Gothic", .Points = 12, .Weight = 600 });
+        d.rows.push_back(Plate(BoardPage::RecruitPlate, 480, 7920));
+        d.rows.push_back(Plate(BoardPage::CampPlate, 3240, 7920));
     }
-    for (const PageButton& button : page.buttons)
-        d.rows.push_back(Plate(button.plate, button.left, button.top));
+    for (const PageButton& button : page.Buttons)
+        d.rows.push_back(Plate(button.Plate, button.Left, button.Top));
     return d.rows;
 }
 
 }
 
 BoardPage::BoardPage(GameContext& game, const PageDescription& page)
-    : Screen(game, page.id, FormDesign { .caption = page.caption, .width = 11520, .height = 8625, .icon = page.icon },
+    : Screen(game, page.Id, FormDesign { .Caption = page.Caption, .Width = 11520, .Height = 8625, .Icon = page.Icon },
              PageDesign(page))
     , m_page(page)
 {
@@ -110,15 +110,19 @@ BoardPage::BoardPage(GameContext& game, const PageDescription& page)
         const int square = FirstSquare() + p - 1;
         connect(SquareImage(p), &FormImage::clicked, this, [this, square] { ExploreSquare(square); });
     }
-    for (const PageButton& button : page.buttons) {
-        const ScreenId target = button.target;
-        connect(Label(QString::fromLatin1(button.label)), &FormLabel::clicked, this, [this, target] { SwitchBoardPage(target); });
+    for (const PageButton& button : page.Buttons) {
+        const ScreenId target = button.Target;
+        connect(Label(button.Label), &FormLabel::clicked, this, [this, target] { SwitchBoardPage(target); });
     }
 }
 
-FormImage* BoardPage::SquareImage(int position) const { return Image(QStringLiteral("Image%1").arg(position)); }
-FormLabel* BoardPage::SquareNameLabel(int position) const { return Label(QStringLiteral("Label%1").arg(2 * position - 1)); }
-FormLabel* BoardPage::SquareYieldLabel(int position) const { return Label(QStringLiteral("Label%1").arg(2 * position)); }
+QString BoardPage::SquareImageName(int position) { return QStringLiteral("Image%1").arg(position); }
+QString BoardPage::SquareNameLabelName(int position) { return QStringLiteral("Label%1").arg(2 * position - 1); }
+QString BoardPage::SquareYieldLabelName(int position) { return QStringLiteral("Label%1").arg(2 * position); }
+
+FormImage* BoardPage::SquareImage(int position) const { return Image(SquareImageName(position)); }
+FormLabel* BoardPage::SquareNameLabel(int position) const { return Label(SquareNameLabelName(position)); }
+FormLabel* BoardPage::SquareYieldLabel(int position) const { return Label(SquareYieldLabelName(position)); }
 
 void BoardPage::ShowSquares(int first, int last)
 {
@@ -128,7 +132,7 @@ void BoardPage::ShowSquares(int first, int last)
 
 void BoardPage::ShowSquare(int square)
 {
-    const SquareLook look = LookOfSquare(m_game.state, square);
+    const SquareLook look = LookOfSquare(m_game.State, square);
     if (!look.Owned)
         return;
     const int position = PositionOfSquare(square);
@@ -144,33 +148,31 @@ void BoardPage::ShowSquare(int square)
 
 void BoardPage::ExploreSquare(int square)
 {
-    GameState& state = m_game.state;
+    GameState& state = m_game.State;
     // The disabled image is the first guard; this is the second.
     if (!ClaimSquare(state, square))
         return;
     ShowBoardSquares();
     RepaintNow();
     if (const char* rarity = RaritySoundOf(state, square))
-        m_game.sound.Play(QString::fromLatin1(rarity), SoundMode::Sync);
+        m_game.Sound.Play(rarity, SoundMode::Sync);
     RecordExploreEffect(state, square);
-    const TurnOutcome outcome = DecideTurn(state, m_game.dice, square);
+    const TurnOutcome outcome = DecideTurn(state, m_game.Dice, square);
     ScreenId next = ScreenId::mainbrd1;
     switch (outcome) {
     case TurnOutcome::FinalCombat:
-        m_game.sound.Play(QString::fromLatin1(SoundCues::CastleFound), SoundMode::Sync);
+        m_game.Sound.Play(SoundCues::CastleFound, SoundMode::Sync);
         next = ScreenId::cascom;
         break;
     case TurnOutcome::Recruiting: next = ScreenId::recru; break;
     case TurnOutcome::Combat: next = ScreenId::combt; break;
     case TurnOutcome::BoardPage1: next = ScreenId::mainbrd1; break;
     }
-    m_game.screens.Close(Id());
-    m_game.screens.Open(next);
+    HandOverTo(next);
 }
 
 void BoardPage::SwitchBoardPage(ScreenId target)
 {
-    m_game.sound.Play(QString::fromLatin1(SoundCues::BigButton), SoundMode::Async);
-    m_game.screens.Close(Id());
-    m_game.screens.Open(target);
+    m_game.Sound.Play(SoundCues::BigButton, SoundMode::Async);
+    HandOverTo(target);
 }

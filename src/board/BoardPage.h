@@ -4,21 +4,21 @@
 
 // A page button: its label and plate, and the page it opens.
 struct PageButton {
-    const char* label; // "Label43" or "Label44"
-    const char* caption;
-    int left, top; // the label, twips; the plate lies 120 twips around it
-    const char* plate; // "Image23" or "Image24"
-    ScreenId target;
+    const char* Label; // LowerPageButton or UpperPageButton
+    const char* Caption;
+    int Left, Top; // the label, twips; the plate lies 120 twips around it
+    const char* Plate; // LowerPagePlate or UpperPagePlate
+    ScreenId Target;
 };
 
 // What sets one board page apart from the other two.
 struct PageDescription {
-    int page; // 1-3: shows squares 20 x (page - 1) + 1 ... + 20
-    ScreenId id;
-    const char* caption;
-    const char* icon; // nullptr: the game icon
-    PageButton buttons[2];
-    bool hasStrip; // "Recruit", "Camp" and the two gold labels
+    int Page; // 1-3: shows squares 20 x (page - 1) + 1 ... + 20
+    ScreenId Id;
+    const char* Caption;
+    const char* Icon; // nullptr: the game icon
+    PageButton Buttons[2];
+    bool HasStrip; // "Recruit", "Camp" and the two gold labels
 };
 
 // The frame the three board pages share: twenty square cells in five columns
@@ -28,8 +28,26 @@ class BoardPage : public Screen {
 public:
     BoardPage(GameContext& game, const PageDescription& page);
 
-    int Page() const { return m_page.page; }
-    int FirstSquare() const { return 20 * (m_page.page - 1) + 1; }
+    // The controls the game reaches, by what they are. Cell p (1-20) holds
+    // a square's picture box and its name and yield labels.
+    static QString SquareImageName(int position);
+    static QString SquareNameLabelName(int position);
+    static QString SquareYieldLabelName(int position);
+    // The page buttons: to the lower of the other two pages, and the upper.
+    static constexpr const char* LowerPageButton = "Label43";
+    static constexpr const char* UpperPageButton = "Label44";
+    static constexpr const char* LowerPagePlate = "Image23";
+    static constexpr const char* UpperPagePlate = "Image24";
+    // The strip below the squares of board page 1.
+    static constexpr const char* RecruitButton = "Label41";
+    static constexpr const char* CampButton = "Label42";
+    static constexpr const char* RecruitPlate = "Image21";
+    static constexpr const char* CampPlate = "Image22";
+    static constexpr const char* GoldCollectedLabel = "Label45";
+    static constexpr const char* TreasuryLabel = "Label46";
+
+    int Page() const { return m_page.Page; }
+    int FirstSquare() const { return 20 * (m_page.Page - 1) + 1; }
 
     // The square turn of square n (1-60) on this page.
     void ExploreSquare(int square);
@@ -43,7 +61,8 @@ protected:
     // Shows squares first..last, each in its cell; an explored square with a
     // missing picture keeps its captions and is still disabled.
     void ShowSquares(int first, int last);
-    // The page's three display procedures, in the game's order.
+    // Shows the page's twenty squares through its three display procedures,
+    // in the game's order.
     virtual void ShowBoardSquares() = 0;
 
 private:

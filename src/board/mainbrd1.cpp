@@ -1,53 +1,31 @@
 #include "board/mainbrd1.h"
 
-#include "board/Income.h"
+#include "board/BoardPage1Rules.h"
 #include "platform/Sound.h"
-#include "state/Artwork.h"
-#include "state/GameState.h"
 #include "state/SoundCues.h"
 
 namespace {
 const PageDescription Page1 {
-    .page = 1, .id = ScreenId::mainbrd1, .caption = "The Kingdom of Vaskor: #1-20", .icon = nullptr,
-    .buttons = { { "Label43", "# 21-40", 6000, 7920, "Image23", ScreenId::mainbrd2 },
-                 { "Label44", "# 41-60", 8760, 7920, "Image24", ScreenId::mainbrd3 } },
-    .hasStrip = true,
-};
-const PageDescription Page2 {
-    .page = 2, .id = ScreenId::mainbrd2, .caption = "The Kingdom of Vaskor: #21-40", .icon = Artwork::CastleIcon,
-    .buttons = { { "Label43", "# 1-20", 3000, 7680, "Image23", ScreenId::mainbrd1 },
-                 { "Label44", "# 41-60", 6240, 7680, "Image24", ScreenId::mainbrd3 } },
-    .hasStrip = false,
-};
-const PageDescription Page3 {
-    .page = 3, .id = ScreenId::mainbrd3, .caption = "The Kingdom of Vaskor: #41-60", .icon = nullptr,
-    .buttons = { { "Label43", "# 1-20", 3120, 7680, "Image23", ScreenId::mainbrd1 },
-                 { "Label44", "# 21-40", 6360, 7680, "Image24", ScreenId::mainbrd2 } },
-    .hasStrip = false,
+    .Page = 1, .Id = ScreenId::mainbrd1, .Caption = "The Kingdom of Vaskor: #1-20", .Icon = nullptr,
+    .Buttons = { { BoardPage::LowerPageButton, "# 21-40", 6000, 7920, BoardPage::LowerPagePlate, ScreenId::mainbrd2 },
+                 { BoardPage::UpperPageButton, "# 41-60", 8760, 7920, BoardPage::UpperPagePlate, ScreenId::mainbrd3 } },
+    .HasStrip = true,
 };
 }
 
 mainbrd1::mainbrd1(GameContext& game) : BoardPage(game, Page1)
 {
-    connect(Label(QStringLiteral("Label41")), &FormLabel::clicked, this, &mainbrd1::OpenRecruiting);
-    connect(Label(QStringLiteral("Label42")), &FormLabel::clicked, this, &mainbrd1::OpenCamp);
+    connect(Label(RecruitButton), &FormLabel::clicked, this, &mainbrd1::OpenRecruiting);
+    connect(Label(CampButton), &FormLabel::clicked, this, &mainbrd1::OpenCamp);
 }
 
 void mainbrd1::LoadBoardPage1()
 {
-    GameState& state = m_game.state;
-    for (int k = 1; k <= 3; ++k)
-        ClearCreatureEntry(state, k);
-    if (state.CampVisitedThisTurn != 1 && state.RecruitVisitedThisTurn != 1)
-        CollectTurnIncome(state, m_game.dice);
+    const BoardPage1Strip strip = EnterBoardPage1(m_game.State, m_game.Dice);
     ShowBoardSquares();
-    state.ShadowMountainFlag = 0;
-    state.SeaOfBloodFlag = 0;
-    state.OldBattlefieldFlag = 0;
-    if (state.RecruitVisitedThisTurn == 1 || state.ArmySize == ArmySlotCount || state.Treasury < 10)
-        Label(QStringLiteral("Label41"))->setEnabled(false);
-    Label(QStringLiteral("Label45"))->setText(QStringLiteral("Gold Collected this turn: ") + QString::number(state.GoldThisTurn));
-    Label(QStringLiteral("Label46"))->setText(QStringLiteral("Gold in Treasury: ") + QString::number(state.Treasury));
+    Label(RecruitButton)->setEnabled(strip.RecruitEnabled);
+    Label(GoldCollectedLabel)->setText(strip.GoldCollected);
+    Label(TreasuryLabel)->setText(strip.Treasury);
 }
 
 void mainbrd1::ShowBoardSquares()
@@ -59,39 +37,12 @@ void mainbrd1::ShowBoardSquares()
 
 void mainbrd1::OpenRecruiting()
 {
-    m_game.sound.Play(SoundCues::BigButton, SoundMode::Async);
-    m_game.screens.Close(Id());
-    m_game.screens.Open(ScreenId::recru);
+    m_game.Sound.Play(SoundCues::BigButton, SoundMode::Async);
+    HandOverTo(ScreenId::recru);
 }
 
 void mainbrd1::OpenCamp()
 {
-    m_game.sound.Play(SoundCues::BigButton, SoundMode::Async);
-    m_game.screens.Close(Id());
-    m_game.screens.Open(ScreenId::camp);
-}
-
-mainbrd2::mainbrd2(GameContext& game) : BoardPage(game, Page2) { }
-
-void mainbrd2::ShowBoardSquares()
-{
-    ShowSquares21To27();
-    ShowSquares28To35();
-    ShowSquares36To40();
-}
-
-mainbrd3::mainbrd3(GameContext& game) : BoardPage(game, Page3) { }
-
-void mainbrd3::ShowBoardSquares()
-{
-    ShowSquares41To47();
-    ShowSquares48To55();
-    ShowSquares56To60();
-}
-
-void RegisterBoardScreens(Screens& screens)
-{
-    screens.Register(ScreenId::mainbrd1, [](GameContext& game) -> Screen* { return new mainbrd1(game); });
-    screens.Register(ScreenId::mainbrd2, [](GameContext& game) -> Screen* { return new mainbrd2(game); });
-    screens.Register(ScreenId::mainbrd3, [](GameContext& game) -> Screen* { return new mainbrd3(game); });
+    m_game.Sound.Play(SoundCues::BigButton, SoundMode::Async);
+    HandOverTo(ScreenId::camp);
 }

@@ -1,4 +1,5 @@
 list(APPEND VARKOTH_CORE_SOURCES
+  src/board/BoardPage1Rules.cpp
   src/board/Income.cpp
   src/board/SquareTurn.cpp
   src/board/SquareDisplay.cpp
@@ -6,4 +7,6 @@ list(APPEND VARKOTH_CORE_SOURCES
 list(APPEND VARKOTH_UI_SOURCES
   src/board/BoardPage.cpp
   src/board/mainbrd1.cpp
+  src/board/mainbrd2.cpp
+  src/board/mainbrd3.cpp
 )

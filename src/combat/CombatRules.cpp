@@ -74,11 +74,11 @@ void ShowSideBonus(CombatSide side, const SideBonus& bonus, Sound& sound, FightD
 {
     if (bonus.Special > 0) {
         display.ShowBonus(side, QStringLiteral("Special Bonus: + %1").arg(bonus.Special));
-        sound.Play(QString::fromLatin1(SoundCues::CommonFound), SoundMode::Sync);
+        sound.Play(SoundCues::CommonFound, SoundMode::Sync);
     }
     if (bonus.LadyLuck > 0) {
         display.ShowBonus(side, QStringLiteral("Lady Luck! + %1 Bonus").arg(bonus.LadyLuck));
-        sound.Play(QString::fromLatin1(SoundCues::CommonFound), SoundMode::Sync);
+        sound.Play(SoundCues::CommonFound, SoundMode::Sync);
     }
 }
 
@@ -167,7 +167,7 @@ void PlayAttackSounds(GameState& state, Dice& dice, Sound& sound)
     const int count = std::clamp(dice.ReseededDraw(1, 2), 1, 2);
     for (int played = 0; played < count; ++played) {
         const int pick = PickAttackSound(state.LastAttackSound, dice);
-        sound.Play(QString::fromLatin1(SoundCues::AttackSounds[size_t(pick)]), SoundMode::Sync);
+        sound.Play(SoundCues::AttackSounds[size_t(pick)], SoundMode::Sync);
         state.LastAttackSound = int16_t(pick);
     }
 }
@@ -254,6 +254,7 @@ void FightCombat(GameState& state, Dice& dice, Sound& sound, FightDisplay& displ
     enemy += enemyBonus.LadyLuck + enemyBonus.Special;
     state.EnemyTotal = ToTotal(enemy);
     display.ShowTotal(CombatSide::Enemy, TotalCaption(state.EnemyTotal));
+    state.CombatFought = 1;
 }
 
 CombatOutcome LeaveCombat(GameState& state)

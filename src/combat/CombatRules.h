@@ -76,7 +76,8 @@ QString TotalCaption(int16_t total);
 
 // The first click's fight: rolls the army slots in order, the army bonus and
 // the temple's +2, then the enemy rows and their bonus; leaves the totals in
-// ArmyTotal and EnemyTotal, each held within 16 bits.
+// ArmyTotal and EnemyTotal, each held within 16 bits, and sets CombatFought,
+// so the next click leaves.
 void FightCombat(GameState& state, Dice& dice, Sound& sound, FightDisplay& display);
 
 enum class CombatOutcome { Stalemate, Defeat, WonCombat, FinalVictory };

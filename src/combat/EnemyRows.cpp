@@ -5,7 +5,7 @@ void ShowFieldedRows(Form& form, const GameState& state, const FieldedRows& fiel
     for (int row = 1; row <= CreatureEntryCount; ++row) {
         if (!fielded[row])
             continue;
-        FormLabel* label = form.Label(QString::fromLatin1(PresentationRowLabels[size_t(row)]));
+        FormLabel* label = form.Label(Presentation::RowLabels[size_t(row)]);
         label->setVisible(true);
         label->setText(state.CreatureName[row]);
     }

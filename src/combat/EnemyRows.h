@@ -6,11 +6,17 @@
 
 #include <array>
 
-// The labels that show enemy rows 1-9, top to bottom, on the two enemy
-// presentations; entry 0 is unused.
-inline constexpr std::array<const char*, 10> PresentationRowLabels = {
+// The controls of the two enemy presentations that the game reaches, by what
+// they are.
+namespace Presentation {
+inline constexpr const char* StartButton = "Label13"; // "Start Combat"
+inline constexpr const char* TitleLabel = "Label1";
+inline constexpr const char* BattlePicture = "Image2";
+// The labels that show enemy rows 1-9, top to bottom; entry 0 is unused.
+inline constexpr std::array<const char*, 10> RowLabels = {
     nullptr, "Label4", "Label5", "Label6", "Label2", "Label7", "Label8", "Label11", "Label9", "Label10",
 };
+}
 
 // Shows each fielded row's creature by name alone; absent rows stay hidden.
 void ShowFieldedRows(Form& form, const GameState& state, const FieldedRows& fielded);
@@ -19,10 +25,10 @@ void ShowFieldedRows(Form& form, const GameState& state, const FieldedRows& fiel
 // nine rows and "Start Combat". They differ in the title and in the rows
 // shown from the start (the rows that are always fielded).
 struct PresentationLook {
-    const char* title;
-    int titleLeft;
-    int titleWidth;
-    bool rowShown[10]; // by the row's label: entry 1-9 as PresentationRowLabels
+    const char* Title;
+    int TitleLeft;
+    int TitleWidth;
+    bool RowShown[10]; // by the row's label: entry 1-9 as Presentation::RowLabels
 };
 
 constexpr std::array<ControlDesign, 14> PresentationControls(const PresentationLook& look)
@@ -31,23 +37,23 @@ constexpr std::array<ControlDesign, 14> PresentationControls(const PresentationL
     constexpr Rgb DarkBlue { 0, 0, 64 };
     constexpr Rgb DarkRed { 128, 0, 0 };
     auto row = [&](int k, int top) {
-        return ControlDesign { .name = PresentationRowLabels[size_t(k)], .kind = ControlKind::Label, .left = 7200,
-            .top = top, .width = 3375, .height = 375, .back = DarkRed, .border = true, .font = "Times New Roman",
-            .points = 12, .weight = 700, .visible = look.rowShown[k] };
+        return ControlDesign { .Name = Presentation::RowLabels[size_t(k)], .Kind = ControlKind::Label, .Left = 7200,
+            .Top = top, .Width = 3375, .Height = 375, .Back = DarkRed, .Border = true, .Font = "Times New Roman",
+            .Points = 12, .Weight = 700, .Visible = look.RowShown[k] };
     };
     return { {
-        { .name = "Label13", .kind = ControlKind::Label, .left = 7200, .top = 7080, .width = 3375, .height = 615,
-          .caption = "Start Combat", .font = "Times New Roman", .points = 24, .weight = 700, .sword = true },
-        { .name = "Image3", .kind = ControlKind::Image, .left = 7080, .top = 6840, .width = 3615, .height = 1095,
-          .picture = Artwork::ButtonPlate },
+        { .Name = Presentation::StartButton, .Kind = ControlKind::Label, .Left = 7200, .Top = 7080, .Width = 3375, .Height = 615,
+          .Caption = "Start Combat", .Font = "Times New Roman", .Points = 24, .Weight = 700, .Sword = true },
+        { .Name = "Image3", .Kind = ControlKind::Image, .Left = 7080, .Top = 6840, .Width = 3615, .Height = 1095,
+          .Picture = Artwork::ButtonPlate },
         row(9, 6120), row(8, 5640), row(7, 5040), row(6, 4560), row(5, 4080),
         row(4, 3480), row(3, 3000), row(2, 2520), row(1, 2040),
-        { .name = "Label3", .kind = ControlKind::Label, .left = 7200, .top = 1320, .width = 3375, .height = 375,
-          .caption = "Enemies Appearing:", .back = DarkBlue, .border = true, .font = "Arial", .points = 11.25, .weight = 700 },
-        { .name = "Label1", .kind = ControlKind::Label, .left = look.titleLeft, .top = 480, .width = look.titleWidth,
-          .height = 615, .caption = look.title, .back = Blue, .border = true, .font = "Times New Roman", .points = 24,
-          .weight = 700 },
-        { .name = "Image2", .kind = ControlKind::Image, .left = 0, .top = 0, .width = 5460, .height = 9045,
-          .picture = Artwork::BattlePicture, .border = true },
+        { .Name = "Label3", .Kind = ControlKind::Label, .Left = 7200, .Top = 1320, .Width = 3375, .Height = 375,
+          .Caption = "Enemies Appearing:", .Back = DarkBlue, .Border = true, .Font = "Arial", .Points = 11.25, .Weight = 700 },
+        { .Name = Presentation::TitleLabel, .Kind = ControlKind::Label, .Left = look.TitleLeft, .Top = 480, .Width = look.TitleWidth,
+          .Height = 615, .Caption = look.Title, .Back = Blue, .Border = true, .Font = "Times New Roman", .Points = 24,
+          .Weight = 700 },
+        { .Name = Presentation::BattlePicture, .Kind = ControlKind::Image, .Left = 0, .Top = 0, .Width = 5460, .Height = 9045,
+          .Picture = Artwork::BattlePicture, .Border = true },
     } };
 }

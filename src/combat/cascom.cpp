@@ -8,24 +8,23 @@
 namespace {
 // The rows that are always fielded show from the start.
 constexpr auto Controls = PresentationControls(
-    { .title = "Final Combat!", .titleLeft = 6840, .titleWidth = 4095,
-      .rowShown = { false, true, true, true, false, true, true, false, true, false } });
+    { .Title = "Final Combat!", .TitleLeft = 6840, .TitleWidth = 4095,
+      .RowShown = { false, true, true, true, false, true, true, false, true, false } });
 }
 
 cascom::cascom(GameContext& game)
-    : Screen(game, ScreenId::cascom, FormDesign { .caption = "Castle! - The King's Troops", .width = 11625, .height = 8625 }, Controls)
+    : Screen(game, ScreenId::cascom, FormDesign { .Caption = "Castle! - The King's Troops", .Width = 11625, .Height = 8625 }, Controls)
 {
-    connect(Label("Label13"), &FormLabel::clicked, this, &cascom::StartFinalCombat);
+    connect(Label(Presentation::StartButton), &FormLabel::clicked, this, &cascom::StartFinalCombat);
 }
 
 void cascom::PresentCastleTroops()
 {
-    m_game.sound.Play(QString::fromLatin1(SoundCues::Combat), SoundMode::Async);
-    ShowFieldedRows(*this, m_game.state, FieldCastleTroops(m_game.state, m_game.dice));
+    m_game.Sound.Play(SoundCues::Combat, SoundMode::Async);
+    ShowFieldedRows(*this, m_game.State, FieldCastleTroops(m_game.State, m_game.Dice));
 }
 
 void cascom::StartFinalCombat()
 {
-    m_game.screens.Close(Id());
-    m_game.screens.Open(ScreenId::comdisp);
+    HandOverTo(ScreenId::comdisp);
 }

@@ -7,24 +7,23 @@
 
 namespace {
 constexpr auto Controls = PresentationControls(
-    { .title = "Combat!", .titleLeft = 7200, .titleWidth = 3375,
-      .rowShown = { false, true, false, false, false, false, false, false, false, false } });
+    { .Title = "Combat!", .TitleLeft = 7200, .TitleWidth = 3375,
+      .RowShown = { false, true, false, false, false, false, false, false, false, false } });
 }
 
 combt::combt(GameContext& game)
-    : Screen(game, ScreenId::combt, FormDesign { .caption = "Combat - Enemy Presentation", .width = 11625, .height = 8625 }, Controls)
+    : Screen(game, ScreenId::combt, FormDesign { .Caption = "Combat - Enemy Presentation", .Width = 11625, .Height = 8625 }, Controls)
 {
-    connect(Label("Label13"), &FormLabel::clicked, this, &combt::StartCombat);
+    connect(Label(Presentation::StartButton), &FormLabel::clicked, this, &combt::StartCombat);
 }
 
 void combt::PresentEnemies()
 {
-    m_game.sound.Play(QString::fromLatin1(SoundCues::Combat), SoundMode::Async);
-    ShowFieldedRows(*this, m_game.state, FieldEnemies(m_game.state, m_game.dice));
+    m_game.Sound.Play(SoundCues::Combat, SoundMode::Async);
+    ShowFieldedRows(*this, m_game.State, FieldEnemies(m_game.State, m_game.Dice));
 }
 
 void combt::StartCombat()
 {
-    m_game.screens.Close(Id());
-    m_game.screens.Open(ScreenId::comdisp);
+    HandOverTo(ScreenId::comdisp);
 }

@@ -15,92 +15,80 @@ constexpr Rgb Red { 255, 0, 0 };
 constexpr Rgb TotalRed { 64, 0, 0 };
 constexpr Rgb Green { 0, 255, 0 };
 
-// Army slots 1-10 and enemy rows 1-9, top to bottom; entry 0 is unused.
-constexpr std::array<const char*, 11> ArmyRowLabels = {
-    nullptr, "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10", "Label11", "Label14",
-};
-constexpr std::array<const char*, 10> EnemyRowLabels = {
-    nullptr, "Label17", "Label18", "Label19", "Label27", "Label20", "Label21", "Label28", "Label22", "Label23",
-};
-
 constexpr ControlDesign FightRow(const char* name, int left, int top)
 {
-    return { .name = name, .kind = ControlKind::Label, .left = left, .top = top, .width = 3015, .height = 375,
-        .back = Colors::Black, .border = true, .font = "Times New Roman", .points = 12, .weight = 700, .visible = false };
+    return { .Name = name, .Kind = ControlKind::Label, .Left = left, .Top = top, .Width = 3015, .Height = 375,
+        .Back = Colors::Black, .Border = true, .Font = "Times New Roman", .Points = 12, .Weight = 700, .Visible = false };
 }
 
 constexpr ControlDesign TotalLine(const char* name, int left)
 {
-    return { .name = name, .kind = ControlKind::Label, .left = left, .top = 7200, .width = 3015, .height = 495,
-        .back = TotalRed, .border = true, .font = "News Gothic MT", .points = 14.25, .weight = 700, .visible = false };
+    return { .Name = name, .Kind = ControlKind::Label, .Left = left, .Top = 7200, .Width = 3015, .Height = 495,
+        .Back = TotalRed, .Border = true, .Font = "News Gothic MT", .Points = 14.25, .Weight = 700, .Visible = false };
 }
 
 constexpr int ArmyLeft = 2400;
 constexpr int EnemyLeft = 6360;
 
 constexpr ControlDesign Controls[] = {
-    { .name = "Label13", .kind = ControlKind::Label, .left = 4560, .top = 8040, .width = 3135, .height = 375,
-      .font = "Lucida Bright", .points = 11.25, .weight = 700, .sword = true },
-    { .name = "Image1", .kind = ControlKind::Image, .left = 4440, .top = 7800, .width = 3420, .height = 780,
-      .picture = Artwork::ButtonPlate },
-    TotalLine("Label24", EnemyLeft),
-    FightRow("Label25", EnemyLeft, 6600),
-    FightRow("Label23", EnemyLeft, 5880),
-    FightRow("Label22", EnemyLeft, 5400),
-    FightRow("Label28", EnemyLeft, 4800),
-    FightRow("Label21", EnemyLeft, 4320),
-    FightRow("Label20", EnemyLeft, 3840),
-    FightRow("Label27", EnemyLeft, 3240),
-    FightRow("Label19", EnemyLeft, 2760),
-    FightRow("Label18", EnemyLeft, 2280),
-    FightRow("Label17", EnemyLeft, 1800),
-    { .name = "Label26", .kind = ControlKind::Label, .left = 1080, .top = 7320, .width = 1215, .height = 255,
-      .caption = "+2 Bonus", .fore = Colors::Black, .back = Green, .border = true, .font = "MS Sans Serif",
-      .points = 8.25, .weight = 700, .visible = false },
-    TotalLine("Label12", ArmyLeft),
-    FightRow("Label15", ArmyLeft, 6600),
-    FightRow("Label14", ArmyLeft, 1800 + 480 * 9),
-    FightRow("Label11", ArmyLeft, 1800 + 480 * 8),
-    FightRow("Label10", ArmyLeft, 1800 + 480 * 7),
-    FightRow("Label9", ArmyLeft, 1800 + 480 * 6),
-    FightRow("Label8", ArmyLeft, 1800 + 480 * 5),
-    FightRow("Label7", ArmyLeft, 1800 + 480 * 4),
-    FightRow("Label6", ArmyLeft, 1800 + 480 * 3),
-    FightRow("Label5", ArmyLeft, 1800 + 480 * 2),
-    FightRow("Label4", ArmyLeft, 1800 + 480 * 1),
-    FightRow("Label3", ArmyLeft, 1800),
-    { .name = "Label16", .kind = ControlKind::Label, .left = EnemyLeft, .top = 1200, .width = 3015, .height = 375,
-      .caption = "Enemy Army:", .back = Red, .border = true, .font = "Georgia", .points = 12, .weight = 700 },
-    { .name = "Label2", .kind = ControlKind::Label, .left = ArmyLeft, .top = 1200, .width = 3015, .height = 375,
-      .caption = "Your Army:", .back = Blue, .border = true, .font = "Georgia", .points = 12, .weight = 700 },
-    { .name = "Label1", .kind = ControlKind::Label, .left = 3480, .top = 240, .width = 5175, .height = 615,
-      .caption = "Combat!", .back = Purple, .border = true, .font = "Times New Roman", .points = 20.25, .weight = 700 },
+    { .Name = comdisp::FightButton, .Kind = ControlKind::Label, .Left = 4560, .Top = 8040, .Width = 3135, .Height = 375,
+      .Font = "Lucida Bright", .Points = 11.25, .Weight = 700, .Sword = true },
+    { .Name = comdisp::FightPlate, .Kind = ControlKind::Image, .Left = 4440, .Top = 7800, .Width = 3420, .Height = 780,
+      .Picture = Artwork::ButtonPlate },
+    TotalLine(comdisp::EnemyTotalLabel, EnemyLeft),
+    FightRow(comdisp::EnemyBonusLabel, EnemyLeft, 6600),
+    FightRow(comdisp::EnemyRowLabels[9], EnemyLeft, 5880),
+    FightRow(comdisp::EnemyRowLabels[8], EnemyLeft, 5400),
+    FightRow(comdisp::EnemyRowLabels[7], EnemyLeft, 4800),
+    FightRow(comdisp::EnemyRowLabels[6], EnemyLeft, 4320),
+    FightRow(comdisp::EnemyRowLabels[5], EnemyLeft, 3840),
+    FightRow(comdisp::EnemyRowLabels[4], EnemyLeft, 3240),
+    FightRow(comdisp::EnemyRowLabels[3], EnemyLeft, 2760),
+    FightRow(comdisp::EnemyRowLabels[2], EnemyLeft, 2280),
+    FightRow(comdisp::EnemyRowLabels[1], EnemyLeft, 1800),
+    { .Name = comdisp::TempleMarkLabel, .Kind = ControlKind::Label, .Left = 1080, .Top = 7320, .Width = 1215, .Height = 255,
+      .Caption = "+2 Bonus", .Fore = Colors::Black, .Back = Green, .Border = true, .Font = "MS Sans Serif",
+      .Points = 8.25, .Weight = 700, .Visible = false },
+    TotalLine(comdisp::ArmyTotalLabel, ArmyLeft),
+    FightRow(comdisp::ArmyBonusLabel, ArmyLeft, 6600),
+    FightRow(comdisp::ArmyRowLabels[10], ArmyLeft, 1800 + 480 * 9),
+    FightRow(comdisp::ArmyRowLabels[9], ArmyLeft, 1800 + 480 * 8),
+    FightRow(comdisp::ArmyRowLabels[8], ArmyLeft, 1800 + 480 * 7),
+    FightRow(comdisp::ArmyRowLabels[7], ArmyLeft, 1800 + 480 * 6),
+    FightRow(comdisp::ArmyRowLabels[6], ArmyLeft, 1800 + 480 * 5),
+    FightRow(comdisp::ArmyRowLabels[5], ArmyLeft, 1800 + 480 * 4),
+    FightRow(comdisp::ArmyRowLabels[4], ArmyLeft, 1800 + 480 * 3),
+    FightRow(comdisp::ArmyRowLabels[3], ArmyLeft, 1800 + 480 * 2),
+    FightRow(comdisp::ArmyRowLabels[2], ArmyLeft, 1800 + 480 * 1),
+    FightRow(comdisp::ArmyRowLabels[1], ArmyLeft, 1800),
+    { .Name = "Label16", .Kind = ControlKind::Label, .Left = EnemyLeft, .Top = 1200, .Width = 3015, .Height = 375,
+      .Caption = "Enemy Army:", .Back = Red, .Border = true, .Font = "Georgia", .Points = 12, .Weight = 700 },
+    { .Name = "Label2", .Kind = ControlKind::Label, .Left = ArmyLeft, .Top = 1200, .Width = 3015, .Height = 375,
+      .Caption = "Your Army:", .Back = Blue, .Border = true, .Font = "Georgia", .Points = 12, .Weight = 700 },
+    { .Name = "Label1", .Kind = ControlKind::Label, .Left = 3480, .Top = 240, .Width = 5175, .Height = 615,
+      .Caption = "Combat!", .Back = Purple, .Border = true, .Font = "Times New Roman", .Points = 20.25, .Weight = 700 },
 };
 }
 
 comdisp::comdisp(GameContext& game)
     : Screen(game, ScreenId::comdisp,
-          FormDesign { .caption = "Combat Results", .width = 11640, .height = 8625, .background = Artwork::CombatBackground },
+          FormDesign { .Caption = "Combat Results", .Width = 11640, .Height = 8625, .Background = Artwork::CombatBackground },
           Controls)
 {
-    connect(Label("Label13"), &FormLabel::clicked, this, &comdisp::ResolveCombat);
+    connect(Label(FightButton), &FormLabel::clicked, this, &comdisp::ResolveCombat);
 }
 
 void comdisp::PrepareCombatScreen()
 {
-    Label("Label13")->setText(QStringLiteral("Click to engage enemy!"));
+    Label(FightButton)->setText(QStringLiteral("Click to engage enemy!"));
 }
-
-// The screen manager has already dropped its reference, and only if it was
-// to this very screen, so a tie's fresh screen keeps its own.
-void comdisp::ReleaseCombatScreen() { }
 
 void comdisp::ResolveCombat()
 {
     // A click that was queued while the fight's sounds played.
     if (m_fighting)
         return;
-    if (m_game.state.CombatFought == 1)
+    if (m_game.State.CombatFought == 1)
         Leave();
     else
         Fight();
@@ -108,12 +96,12 @@ void comdisp::ResolveCombat()
 
 void comdisp::Fight()
 {
-    Image("Image1")->hide();
-    Label("Label13")->hide();
+    Image(FightPlate)->hide();
+    Label(FightButton)->hide();
     RepaintNow();
 
     m_fighting = true;
-    FightCombat(m_game.state, m_game.dice, m_game.sound, *this);
+    FightCombat(m_game.State, m_game.Dice, m_game.Sound, *this);
     DropStaleInput();
     m_fighting = false;
     if (m_closeAsked) {
@@ -121,13 +109,12 @@ void comdisp::Fight()
         return;
     }
 
-    FormLabel* button = Label("Label13");
-    Image("Image1")->show();
+    FormLabel* button = Label(FightButton);
+    Image(FightPlate)->show();
     button->show();
-    button->setText(m_game.state.EnemyTotal == m_game.state.ArmyTotal ? QStringLiteral("Stalemate! Fight again!.")
+    button->setText(m_game.State.EnemyTotal == m_game.State.ArmyTotal ? QStringLiteral("Stalemate! Fight again!.")
                                                                        : QStringLiteral("Click to end combat."));
     RepaintNow();
-    m_game.state.CombatFought = 1;
 }
 
 // Clicks made while the synchronous sounds held the thread are delivered
@@ -140,23 +127,14 @@ void comdisp::DropStaleInput()
 
 void comdisp::Leave()
 {
-    const CombatOutcome outcome = LeaveCombat(m_game.state);
-    Screens& screens = m_game.screens;
-    screens.Close(Id());
-    switch (outcome) {
-    case CombatOutcome::Stalemate:
-        screens.Open(ScreenId::comdisp);
-        break;
-    case CombatOutcome::Defeat:
-        screens.Open(ScreenId::pded);
-        break;
-    case CombatOutcome::FinalVictory:
-        screens.Open(ScreenId::vict);
-        break;
-    case CombatOutcome::WonCombat:
-        screens.Open(ScreenId::comres);
-        break;
+    ScreenId next = ScreenId::comres;
+    switch (LeaveCombat(m_game.State)) {
+    case CombatOutcome::Stalemate: next = ScreenId::comdisp; break;
+    case CombatOutcome::Defeat: next = ScreenId::pded; break;
+    case CombatOutcome::FinalVictory: next = ScreenId::vict; break;
+    case CombatOutcome::WonCombat: next = ScreenId::comres; break;
     }
+    HandOverTo(next);
 }
 
 // The close box during a fight waits for the fight to end, so the fight
@@ -173,8 +151,7 @@ void comdisp::closeEvent(QCloseEvent* event)
 
 void comdisp::ShowRow(CombatSide side, int row, const QString& caption)
 {
-    const char* name = side == CombatSide::Army ? ArmyRowLabels[size_t(row)] : EnemyRowLabels[size_t(row)];
-    FormLabel* label = Label(QString::fromLatin1(name));
+    FormLabel* label = Label(side == CombatSide::Army ? ArmyRowLabels[size_t(row)] : EnemyRowLabels[size_t(row)]);
     label->setText(caption);
     label->show();
     RepaintNow();
@@ -182,7 +159,7 @@ void comdisp::ShowRow(CombatSide side, int row, const QString& caption)
 
 void comdisp::ShowBonus(CombatSide side, const QString& caption)
 {
-    FormLabel* label = Label(side == CombatSide::Army ? QStringLiteral("Label15") : QStringLiteral("Label25"));
+    FormLabel* label = Label(side == CombatSide::Army ? ArmyBonusLabel : EnemyBonusLabel);
     label->setText(caption);
     label->show();
     RepaintNow();
@@ -190,13 +167,13 @@ void comdisp::ShowBonus(CombatSide side, const QString& caption)
 
 void comdisp::ShowTempleMark()
 {
-    Label("Label26")->show();
+    Label(TempleMarkLabel)->show();
 }
 
 // The enemy total shows together with the button, in one repaint.
 void comdisp::ShowTotal(CombatSide side, const QString& caption)
 {
-    FormLabel* label = Label(side == CombatSide::Army ? QStringLiteral("Label12") : QStringLiteral("Label24"));
+    FormLabel* label = Label(side == CombatSide::Army ? ArmyTotalLabel : EnemyTotalLabel);
     label->setText(caption);
     label->show();
     if (side == CombatSide::Army)

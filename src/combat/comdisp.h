@@ -3,17 +3,34 @@
 #include "combat/CombatRules.h"
 #include "platform/Screens.h"
 
+#include <array>
+
 // The combat screen: its first click fights, its second leaves the combat.
 class comdisp : public Screen, private FightDisplay {
     Q_OBJECT
 public:
     explicit comdisp(GameContext& game);
+
+    // The controls the game reaches, by what they are. The rows of army
+    // slots 1-10 and enemy rows 1-9, top to bottom; entry 0 is unused.
+    static constexpr std::array<const char*, 11> ArmyRowLabels = {
+        nullptr, "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10", "Label11", "Label14",
+    };
+    static constexpr std::array<const char*, 10> EnemyRowLabels = {
+        nullptr, "Label17", "Label18", "Label19", "Label27", "Label20", "Label21", "Label28", "Label22", "Label23",
+    };
+    static constexpr const char* ArmyBonusLabel = "Label15";
+    static constexpr const char* EnemyBonusLabel = "Label25";
+    static constexpr const char* TempleMarkLabel = "Label26"; // "+2 Bonus"
+    static constexpr const char* ArmyTotalLabel = "Label12";
+    static constexpr const char* EnemyTotalLabel = "Label24";
+    // First "Click to engage enemy!", then "Click to end combat.".
+    static constexpr const char* FightButton = "Label13";
+    static constexpr const char* FightPlate = "Image1";
     void Load() override { PrepareCombatScreen(); }
-    void Release() override { ReleaseCombatScreen(); }
 
     void PrepareCombatScreen();
     void ResolveCombat();
-    void ReleaseCombatScreen();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -10,63 +10,58 @@ constexpr Rgb DarkRed { 128, 0, 0 };
 constexpr Rgb DarkBlue { 0, 0, 64 };
 constexpr Rgb DarkGreen { 0, 64, 0 };
 
-// The casualty line of army slot s is Label(s + 3).
-constexpr ControlDesign CasualtyLine(const char* name, int slot)
+constexpr ControlDesign CasualtyLine(int slot)
 {
-    return { .name = name, .kind = ControlKind::Label, .left = 6480, .top = 2040 + 480 * (slot - 1), .width = 4095,
-        .height = 375, .back = DarkGreen, .border = true, .font = "Tahoma", .points = 11.25, .weight = 700, .visible = false };
+    return { .Name = comres::CasualtyLabels[size_t(slot)], .Kind = ControlKind::Label, .Left = 6480, .Top = 2040 + 480 * (slot - 1), .Width = 4095,
+        .Height = 375, .Back = DarkGreen, .Border = true, .Font = "Tahoma", .Points = 11.25, .Weight = 700, .Visible = false };
 }
 
 constexpr ControlDesign Controls[] = {
-    { .name = "Label3", .kind = ControlKind::Label, .left = 7080, .top = 7320, .width = 3015, .height = 495,
-      .caption = "OK", .font = "Times New Roman", .points = 15.75, .weight = 700, .sword = true },
-    { .name = "Image3", .kind = ControlKind::Image, .left = 6960, .top = 7080, .width = 3255, .height = 855,
-      .picture = Artwork::ButtonPlate },
-    CasualtyLine("Label13", 10),
-    CasualtyLine("Label12", 9),
-    CasualtyLine("Label11", 8),
-    CasualtyLine("Label10", 7),
-    CasualtyLine("Label9", 6),
-    CasualtyLine("Label8", 5),
-    CasualtyLine("Label7", 4),
-    CasualtyLine("Label6", 3),
-    CasualtyLine("Label5", 2),
-    CasualtyLine("Label4", 1),
-    { .name = "Label1", .kind = ControlKind::Label, .left = 6480, .top = 1440, .width = 4095, .height = 375,
-      .caption = "Casualties:", .back = DarkBlue, .border = true, .font = "MS Sans Serif", .points = 9.75, .weight = 700 },
-    { .name = "Label2", .kind = ControlKind::Label, .left = 6480, .top = 480, .width = 4095, .height = 615,
-      .caption = "Victory!", .back = DarkRed, .border = true, .font = "Times New Roman", .points = 24, .weight = 700 },
-    { .name = "Image1", .kind = ControlKind::Image, .left = 0, .top = -120, .width = 5295, .height = 9255,
-      .picture = Artwork::FortressPicture, .border = true },
+    { .Name = comres::OkButton, .Kind = ControlKind::Label, .Left = 7080, .Top = 7320, .Width = 3015, .Height = 495,
+      .Caption = "OK", .Font = "Times New Roman", .Points = 15.75, .Weight = 700, .Sword = true },
+    { .Name = comres::OkPlate, .Kind = ControlKind::Image, .Left = 6960, .Top = 7080, .Width = 3255, .Height = 855,
+      .Picture = Artwork::ButtonPlate },
+    CasualtyLine(10),
+    CasualtyLine(9),
+    CasualtyLine(8),
+    CasualtyLine(7),
+    CasualtyLine(6),
+    CasualtyLine(5),
+    CasualtyLine(4),
+    CasualtyLine(3),
+    CasualtyLine(2),
+    CasualtyLine(1),
+    { .Name = comres::HeadingLabel, .Kind = ControlKind::Label, .Left = 6480, .Top = 1440, .Width = 4095, .Height = 375,
+      .Caption = "Casualties:", .Back = DarkBlue, .Border = true, .Font = "MS Sans Serif", .Points = 9.75, .Weight = 700 },
+    { .Name = "Label2", .Kind = ControlKind::Label, .Left = 6480, .Top = 480, .Width = 4095, .Height = 615,
+      .Caption = "Victory!", .Back = DarkRed, .Border = true, .Font = "Times New Roman", .Points = 24, .Weight = 700 },
+    { .Name = comres::FortressPicture, .Kind = ControlKind::Image, .Left = 0, .Top = -120, .Width = 5295, .Height = 9255,
+      .Picture = Artwork::FortressPicture, .Border = true },
 };
 }
 
 comres::comres(GameContext& game)
-    : Screen(game, ScreenId::comres, FormDesign { .caption = "Victory!", .width = 11625, .height = 8625 }, Controls)
+    : Screen(game, ScreenId::comres, FormDesign { .Caption = "Victory!", .Width = 11625, .Height = 8625 }, Controls)
 {
-    connect(Label("Label3"), &FormLabel::clicked, this, &comres::ReturnFromWonCombat);
+    connect(Label(OkButton), &FormLabel::clicked, this, &comres::ReturnFromWonCombat);
 }
 
 void comres::ShowWonCombat()
 {
-    m_game.sound.Play(QString::fromLatin1(SoundCues::WonCombat), SoundMode::Async);
-    const WonCombatReport report = SettleWonCombat(m_game.state, m_game.dice);
-    Label("Label1")->setText(report.Casualties ? QStringLiteral("Casualties:") : QStringLiteral("No casualties reported."));
+    m_game.Sound.Play(SoundCues::WonCombat, SoundMode::Async);
+    const WonCombatReport report = SettleWonCombat(m_game.State, m_game.Dice);
+    Label(HeadingLabel)->setText(report.Casualties ? QStringLiteral("Casualties:") : QStringLiteral("No casualties reported."));
     for (int slot = 1; slot <= ArmySlotCount; ++slot) {
         if (report.Fallen[slot].isEmpty())
             continue;
-        FormLabel* line = Label(QStringLiteral("Label%1").arg(slot + 3));
+        FormLabel* line = Label(CasualtyLabels[size_t(slot)]);
         line->setVisible(true);
         line->setText(report.Fallen[slot]);
     }
 }
 
-// The screen manager drops its reference to this screen; nothing else to do.
-void comres::ReleaseWonCombat() { }
-
 void comres::ReturnFromWonCombat()
 {
-    m_game.sound.Play(QString::fromLatin1(SoundCues::SmallButton), SoundMode::Async);
-    m_game.screens.Close(Id());
-    m_game.screens.Open(ScreenId::mainbrd1);
+    m_game.Sound.Play(SoundCues::SmallButton, SoundMode::Async);
+    HandOverTo(ScreenId::mainbrd1);
 }

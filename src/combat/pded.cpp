@@ -9,34 +9,34 @@ constexpr Rgb DarkRed { 128, 0, 0 };
 constexpr Rgb DarkBlue { 0, 0, 64 };
 
 constexpr ControlDesign Controls[] = {
-    { .name = "Label3", .kind = ControlKind::Label, .left = 4320, .top = 7560, .width = 3375, .height = 495,
-      .caption = "OK", .font = "Times New Roman", .points = 15.75, .weight = 700, .sword = true },
-    { .name = "Image3", .kind = ControlKind::Image, .left = 4080, .top = 7320, .width = 3855, .height = 855,
-      .picture = Artwork::ButtonPlate },
-    { .name = "Label1", .kind = ControlKind::Label, .left = 2760, .top = 6120, .width = 6495, .height = 975,
-      .caption = DefeatText, .back = DarkBlue, .border = true, .font = "Century Gothic", .points = 12, .weight = 700,
-      .wrap = true, .shrink = true },
-    { .name = "Label2", .kind = ControlKind::Label, .left = 3960, .top = 5280, .width = 4095, .height = 615,
-      .caption = "Defeat!", .back = DarkRed, .border = true, .font = "Times New Roman", .points = 24, .weight = 700 },
-    { .name = "Image1", .kind = ControlKind::Image, .left = 2520, .top = 600, .width = 6855, .height = 4890,
-      .picture = Artwork::DefeatPicture, .border = true },
+    { .Name = pded::OkButton, .Kind = ControlKind::Label, .Left = 4320, .Top = 7560, .Width = 3375, .Height = 495,
+      .Caption = "OK", .Font = "Times New Roman", .Points = 15.75, .Weight = 700, .Sword = true },
+    { .Name = pded::OkPlate, .Kind = ControlKind::Image, .Left = 4080, .Top = 7320, .Width = 3855, .Height = 855,
+      .Picture = Artwork::ButtonPlate },
+    { .Name = pded::StoryLabel, .Kind = ControlKind::Label, .Left = 2760, .Top = 6120, .Width = 6495, .Height = 975,
+      .Caption = DefeatText, .Back = DarkBlue, .Border = true, .Font = "Century Gothic", .Points = 12, .Weight = 700,
+      .Wrap = true, .Shrink = true },
+    { .Name = pded::TitleLabel, .Kind = ControlKind::Label, .Left = 3960, .Top = 5280, .Width = 4095, .Height = 615,
+      .Caption = "Defeat!", .Back = DarkRed, .Border = true, .Font = "Times New Roman", .Points = 24, .Weight = 700 },
+    { .Name = pded::DefeatPicture, .Kind = ControlKind::Image, .Left = 2520, .Top = 600, .Width = 6855, .Height = 4890,
+      .Picture = Artwork::DefeatPicture, .Border = true },
 };
 }
 
 pded::pded(GameContext& game)
-    : Screen(game, ScreenId::pded, FormDesign { .caption = "Defeat!", .width = 11625, .height = 8625 }, Controls)
+    : Screen(game, ScreenId::pded, FormDesign { .Caption = "Defeat!", .Width = 11625, .Height = 8625 }, Controls)
 {
-    connect(Label("Label3"), &FormLabel::clicked, this, &pded::EndAfterDefeat);
+    connect(Label(OkButton), &FormLabel::clicked, this, &pded::EndAfterDefeat);
 }
 
 void pded::ShowDefeat()
 {
-    m_game.sound.Play(QString::fromLatin1(SoundCues::Death), SoundMode::Async);
+    m_game.Sound.Play(SoundCues::Death, SoundMode::Async);
 }
 
 // Ends at once; the button sound is not waited for.
 void pded::EndAfterDefeat()
 {
-    m_game.sound.Play(QString::fromLatin1(SoundCues::BigButton), SoundMode::Async);
-    m_game.screens.EndProgram();
+    m_game.Sound.Play(SoundCues::BigButton, SoundMode::Async);
+    m_game.Screens.EndProgram();
 }

@@ -7,6 +7,13 @@ class pded : public Screen {
     Q_OBJECT
 public:
     explicit pded(GameContext& game);
+
+    // The controls the game reaches, by what they are.
+    static constexpr const char* OkButton = "Label3";
+    static constexpr const char* OkPlate = "Image3";
+    static constexpr const char* StoryLabel = "Label1";
+    static constexpr const char* TitleLabel = "Label2";
+    static constexpr const char* DefeatPicture = "Image1";
     void Load() override { ShowDefeat(); }
 
     void ShowDefeat();

@@ -3,7 +3,6 @@ list(APPEND VARKOTH_CORE_SOURCES
   src/combat/CombatRules.cpp
 )
 list(APPEND VARKOTH_UI_SOURCES
-  src/combat/CombatScreens.cpp
   src/combat/EnemyRows.cpp
   src/combat/combt.cpp
   src/combat/cascom.cpp

@@ -9,34 +9,34 @@ constexpr Rgb DarkRed { 128, 0, 0 };
 constexpr Rgb DarkBlue { 0, 0, 64 };
 
 constexpr ControlDesign Controls[] = {
-    { .name = "Label3", .kind = ControlKind::Label, .left = 7080, .top = 6480, .width = 3375, .height = 495,
-      .caption = "OK", .font = "Times New Roman", .points = 15.75, .weight = 700, .sword = true },
-    { .name = "Image3", .kind = ControlKind::Image, .left = 6840, .top = 6240, .width = 3855, .height = 855,
-      .picture = Artwork::ButtonPlate },
-    { .name = "Label1", .kind = ControlKind::Label, .left = 6600, .top = 1920, .width = 4335, .height = 3855,
-      .caption = VictoryText, .back = DarkBlue, .border = true, .font = "Times New Roman", .points = 12, .weight = 700,
-      .wrap = true },
-    { .name = "Label2", .kind = ControlKind::Label, .left = 6600, .top = 840, .width = 4335, .height = 615,
-      .caption = "Victory!", .back = DarkRed, .border = true, .font = "Times New Roman", .points = 24, .weight = 700 },
-    { .name = "Image1", .kind = ControlKind::Image, .left = 0, .top = -120, .width = 5775, .height = 8970,
-      .picture = Artwork::VictoryPicture, .border = true },
+    { .Name = vict::OkButton, .Kind = ControlKind::Label, .Left = 7080, .Top = 6480, .Width = 3375, .Height = 495,
+      .Caption = "OK", .Font = "Times New Roman", .Points = 15.75, .Weight = 700, .Sword = true },
+    { .Name = vict::OkPlate, .Kind = ControlKind::Image, .Left = 6840, .Top = 6240, .Width = 3855, .Height = 855,
+      .Picture = Artwork::ButtonPlate },
+    { .Name = vict::StoryLabel, .Kind = ControlKind::Label, .Left = 6600, .Top = 1920, .Width = 4335, .Height = 3855,
+      .Caption = VictoryText, .Back = DarkBlue, .Border = true, .Font = "Times New Roman", .Points = 12, .Weight = 700,
+      .Wrap = true },
+    { .Name = vict::TitleLabel, .Kind = ControlKind::Label, .Left = 6600, .Top = 840, .Width = 4335, .Height = 615,
+      .Caption = "Victory!", .Back = DarkRed, .Border = true, .Font = "Times New Roman", .Points = 24, .Weight = 700 },
+    { .Name = vict::VictoryPicture, .Kind = ControlKind::Image, .Left = 0, .Top = -120, .Width = 5775, .Height = 8970,
+      .Picture = Artwork::VictoryPicture, .Border = true },
 };
 }
 
 vict::vict(GameContext& game)
-    : Screen(game, ScreenId::vict, FormDesign { .caption = "Victory!", .width = 11625, .height = 8625 }, Controls)
+    : Screen(game, ScreenId::vict, FormDesign { .Caption = "Victory!", .Width = 11625, .Height = 8625 }, Controls)
 {
-    connect(Label("Label3"), &FormLabel::clicked, this, &vict::EndAfterFinalVictory);
+    connect(Label(OkButton), &FormLabel::clicked, this, &vict::EndAfterFinalVictory);
 }
 
 void vict::ShowFinalVictory()
 {
-    m_game.sound.Play(QString::fromLatin1(SoundCues::WonGame), SoundMode::Async);
+    m_game.Sound.Play(SoundCues::WonGame, SoundMode::Async);
 }
 
 // Ends at once; the button sound is not waited for.
 void vict::EndAfterFinalVictory()
 {
-    m_game.sound.Play(QString::fromLatin1(SoundCues::BigButton), SoundMode::Async);
-    m_game.screens.EndProgram();
+    m_game.Sound.Play(SoundCues::BigButton, SoundMode::Async);
+    m_game.Screens.EndProgram();
 }

@@ -7,6 +7,13 @@ class vict : public Screen {
     Q_OBJECT
 public:
     explicit vict(GameContext& game);
+
+    // The controls the game reaches, by what they are.
+    static constexpr const char* OkButton = "Label3";
+    static constexpr const char* OkPlate = "Image3";
+    static constexpr const char* StoryLabel = "Label1";
+    static constexpr const char* TitleLabel = "Label2";
+    static constexpr const char* VictoryPicture = "Image1";
     void Load() override { ShowFinalVictory(); }
 
     void ShowFinalVictory();

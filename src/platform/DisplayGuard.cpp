@@ -12,9 +12,9 @@
 namespace {
 
 struct Held {
-    QtMsgType type;
-    QByteArray category;
-    QString text;
+    QtMsgType Type;
+    QByteArray Category;
+    QString Text;
 };
 
 std::vector<Held> g_held;
@@ -30,8 +30,8 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text
     // connect to display :5"); the fatal message after it only lists plugins.
     QString reason = text.section(QLatin1Char('\n'), 0, 0);
     for (const Held& held : g_held) {
-        if (held.category.startsWith("qt.qpa") && held.type == QtWarningMsg) {
-            reason = held.text.trimmed();
+        if (held.Category.startsWith("qt.qpa") && held.Type == QtWarningMsg) {
+            reason = held.Text.trimmed();
             break;
         }
     }
@@ -58,8 +58,8 @@ void DisplayGuard::Release()
     m_active = false;
     qInstallMessageHandler(g_previous);
     for (const Held& held : g_held) {
-        const QMessageLogContext context(nullptr, 0, nullptr, held.category.isEmpty() ? "default" : held.category.constData());
-        qt_message_output(held.type, context, held.text);
+        const QMessageLogContext context(nullptr, 0, nullptr, held.Category.isEmpty() ? "default" : held.Category.constData());
+        qt_message_output(held.Type, context, held.Text);
     }
     g_held.clear();
 }

@@ -36,7 +36,7 @@ constexpr int MinimumShrunkPixels = 6;
 
 QRect PixelRect(const ControlDesign& d)
 {
-    return QRect(Px(d.left), Px(d.top), Px(d.width), Px(d.height));
+    return QRect(Px(d.Left), Px(d.Top), Px(d.Width), Px(d.Height));
 }
 
 // Faces the game carries whose bold is drawn by emboldening the regular
@@ -49,13 +49,13 @@ QHash<QString, double>& EmboldenedFaces()
 
 QFont DesignFont(const ControlDesign& d)
 {
-    const QString family = QString::fromLatin1(d.font);
+    const QString family = QString::fromLatin1(d.Font);
     QFont font(family);
     // Twips are laid out at 96 dots per inch; size the text to match.
-    font.setPixelSize(std::max(1, int(std::lround(d.points * 96.0 / 72.0))));
-    font.setWeight(QFont::Weight(std::clamp(d.weight, 100, 900)));
+    font.setPixelSize(std::max(1, int(std::lround(d.Points * 96.0 / 72.0))));
+    font.setWeight(QFont::Weight(std::clamp(d.Weight, 100, 900)));
     const auto emboldened = EmboldenedFaces().constFind(family);
-    if (emboldened != EmboldenedFaces().cend() && d.weight >= QFont::DemiBold)
+    if (emboldened != EmboldenedFaces().cend() && d.Weight >= QFont::DemiBold)
         font.setLetterSpacing(QFont::PercentageSpacing, *emboldened);
     return font;
 }
@@ -63,15 +63,15 @@ QFont DesignFont(const ControlDesign& d)
 void ApplyColours(QWidget* widget, const ControlDesign& d)
 {
     QPalette palette = widget->palette();
-    const QColor fore = d.buttonTextFore ? QGuiApplication::palette().color(QPalette::Active, QPalette::ButtonText) : d.fore.Color();
+    const QColor fore = d.ButtonTextFore ? QGuiApplication::palette().color(QPalette::Active, QPalette::ButtonText) : d.Fore.Color();
     palette.setColor(QPalette::Active, QPalette::WindowText, fore);
     palette.setColor(QPalette::Inactive, QPalette::WindowText, fore);
     palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
     palette.setColor(QPalette::Text, fore);
     palette.setColor(QPalette::ButtonText, Qt::black);
-    if (d.back) {
-        palette.setColor(QPalette::Window, d.back->Color());
-        palette.setColor(QPalette::Base, d.back->Color());
+    if (d.Back) {
+        palette.setColor(QPalette::Window, d.Back->Color());
+        palette.setColor(QPalette::Base, d.Back->Color());
         widget->setAutoFillBackground(true);
     } else {
         widget->setAttribute(Qt::WA_TranslucentBackground);
@@ -501,19 +501,19 @@ void FormImage::mouseReleaseEvent(QMouseEvent* event)
 }
 
 Form::Form(const FormDesign& design, std::span<const ControlDesign> controls)
-    : m_designSize(Px(design.width), Px(design.height))
+    : m_designSize(Px(design.Width), Px(design.Height))
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowCloseButtonHint);
-    setWindowTitle(QString::fromLatin1(design.caption));
-    setWindowIcon(FormLook::GameIcon(design.icon));
+    setWindowTitle(QString::fromLatin1(design.Caption));
+    setWindowIcon(FormLook::GameIcon(design.Icon));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::black);
     setPalette(palette);
     setAutoFillBackground(true);
     resize(m_designSize);
-    if (design.background)
-        m_background = LoadDesignPicture(design.background);
+    if (design.Background)
+        m_background = LoadDesignPicture(design.Background);
 
     std::vector<QWidget*> created;
     created.reserve(controls.size());
@@ -527,64 +527,64 @@ Form::Form(const FormDesign& design, std::span<const ControlDesign> controls)
 QWidget* Form::Create(const ControlDesign& d)
 {
     QWidget* widget = nullptr;
-    switch (d.kind) {
+    switch (d.Kind) {
     case ControlKind::Label: {
         auto* label = new FormLabel(this);
-        label->setAlignment(d.align);
-        label->setWordWrap(d.wrap);
+        label->setAlignment(d.Align);
+        label->setWordWrap(d.Wrap);
         label->setGeometry(PixelRect(d));
         label->SetDesignFont(DesignFont(d));
-        if (d.border) {
+        if (d.Border) {
             label->setFrameStyle(QFrame::Box | QFrame::Plain);
             label->setLineWidth(1);
         }
-        if (d.shrink)
-            label->SetTextShrunkToFit(QString::fromUtf8(d.caption));
+        if (d.Shrink)
+            label->SetTextShrunkToFit(QString::fromUtf8(d.Caption));
         else
-            label->setText(QString::fromUtf8(d.caption));
+            label->setText(QString::fromUtf8(d.Caption));
         widget = label;
         break;
     }
     case ControlKind::Image: {
         auto* image = new FormImage(this);
-        image->SetBorder(d.border);
-        if (*d.picture)
-            image->LoadPicture(DesignPicturePath(d.picture));
+        image->SetBorder(d.Border);
+        if (*d.Picture)
+            image->LoadPicture(DesignPicturePath(d.Picture));
         widget = image;
         break;
     }
     case ControlKind::Shape:
-        widget = new OutlineShape(this, d.fore.Color());
+        widget = new OutlineShape(this, d.Fore.Color());
         break;
     case ControlKind::Line:
-        widget = new LineControl(this, QPoint(Px(d.left), Px(d.top)), QPoint(Px(d.width), Px(d.height)), d.fore.Color());
+        widget = new LineControl(this, QPoint(Px(d.Left), Px(d.Top)), QPoint(Px(d.Width), Px(d.Height)), d.Fore.Color());
         break;
     case ControlKind::TextBox: {
         auto* box = new QLineEdit(this);
-        box->setText(QString::fromUtf8(d.caption));
-        box->setAlignment(d.align);
-        box->setFrame(d.border);
-        if (d.maxLength > 0)
-            box->setValidator(new GraphemeLimit(d.maxLength, box));
+        box->setText(QString::fromUtf8(d.Caption));
+        box->setAlignment(d.Align);
+        box->setFrame(d.Border);
+        if (d.MaxLength > 0)
+            box->setValidator(new GraphemeLimit(d.MaxLength, box));
         widget = box;
         break;
     }
     case ControlKind::PushButton: {
-        auto* button = new QPushButton(QString::fromUtf8(d.caption), this);
+        auto* button = new QPushButton(QString::fromUtf8(d.Caption), this);
         widget = button;
         break;
     }
     }
-    widget->setObjectName(QString::fromLatin1(d.name));
-    if (d.kind != ControlKind::Line)
+    widget->setObjectName(QString::fromLatin1(d.Name));
+    if (d.Kind != ControlKind::Line)
         widget->setGeometry(PixelRect(d));
-    if (d.kind == ControlKind::Label || d.kind == ControlKind::TextBox)
+    if (d.Kind == ControlKind::Label || d.Kind == ControlKind::TextBox)
         ApplyColours(widget, d);
-    if (d.kind == ControlKind::TextBox || d.kind == ControlKind::PushButton)
+    if (d.Kind == ControlKind::TextBox || d.Kind == ControlKind::PushButton)
         widget->setFont(DesignFont(d));
-    widget->setEnabled(d.enabled);
-    widget->setVisible(d.visible);
-    if (d.sword) {
+    widget->setEnabled(d.Enabled);
+    widget->setVisible(d.Visible);
+    if (d.Sword) {
         widget->setProperty("sword", true);
         SetSword(widget, true);
     }

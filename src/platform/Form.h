@@ -23,8 +23,8 @@ constexpr int Px(int twips) { return twips / TwipsPerPixel; }
 enum class ControlKind { Label, Image, Shape, Line, TextBox, PushButton };
 
 struct Rgb {
-    int r = 0, g = 0, b = 0;
-    QColor Color() const { return QColor(r, g, b); }
+    int R = 0, G = 0, B = 0;
+    QColor Color() const { return QColor(R, G, B); }
 };
 
 namespace Colors {
@@ -34,33 +34,33 @@ inline constexpr Rgb Yellow { 255, 255, 0 };
 }
 
 struct ControlDesign {
-    const char* name = "";
-    ControlKind kind = ControlKind::Label;
+    const char* Name = "";
+    ControlKind Kind = ControlKind::Label;
     // Twips. For a line: x1, y1, x2, y2.
-    int left = 0, top = 0, width = 0, height = 0;
-    const char* caption = ""; // label, text box or button text
-    const char* picture = ""; // image: bare file name; "" shows nothing
-    Rgb fore = Colors::White; // text colour; outline or line colour
-    bool buttonTextFore = false; // text in the system's button-text colour instead
-    std::optional<Rgb> back = std::nullopt; // nullopt: transparent
-    bool border = false;
-    const char* font = "Tahoma";
-    double points = 8.25;
-    int weight = 400;
-    bool sword = false; // the sword pointer over it
-    bool visible = true;
-    bool enabled = true;
-    int maxLength = 0; // text box: characters as a player sees them; 0 = no limit
-    Qt::Alignment align = Qt::AlignCenter;
-    bool wrap = false; // label: text wraps at word boundaries; otherwise one line
-    bool shrink = false; // label: text too long for the box is set smaller, never cut
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+    const char* Caption = ""; // label, text box or button text
+    const char* Picture = ""; // image: bare file name; "" shows nothing
+    Rgb Fore = Colors::White; // text colour; outline or line colour
+    bool ButtonTextFore = false; // text in the system's button-text colour instead
+    std::optional<Rgb> Back = std::nullopt; // nullopt: transparent
+    bool Border = false;
+    const char* Font = "Tahoma";
+    double Points = 8.25;
+    int Weight = 400;
+    bool Sword = false; // the sword pointer over it
+    bool Visible = true;
+    bool Enabled = true;
+    int MaxLength = 0; // text box: characters as a player sees them; 0 = no limit
+    Qt::Alignment Align = Qt::AlignCenter;
+    bool Wrap = false; // label: text wraps at word boundaries; otherwise one line
+    bool Shrink = false; // label: text too long for the box is set smaller, never cut
 };
 
 struct FormDesign {
-    const char* caption = "";
-    int width = 0, height = 0; // design client area, twips
-    const char* icon = nullptr; // nullptr: the game icon
-    const char* background = nullptr; // picture drawn at the top left, unstretched
+    const char* Caption = "";
+    int Width = 0, Height = 0; // design client area, twips
+    const char* Icon = nullptr; // nullptr: the game icon
+    const char* Background = nullptr; // picture drawn at the top left, unstretched
 };
 
 // A label that takes clicks; shows greyed text when disabled. Always plain

@@ -43,7 +43,7 @@ struct SdlLibrary {
     decltype(&SDL_LockAudioDevice) LockAudioDevice = nullptr;
     decltype(&SDL_UnlockAudioDevice) UnlockAudioDevice = nullptr;
     decltype(&SDL_CloseAudioDevice) CloseAudioDevice = nullptr;
-    QString error; // empty once every function is at hand
+    QString Error; // empty once every function is at hand
 };
 
 const SdlLibrary& Library()
@@ -53,7 +53,7 @@ const SdlLibrary& Library()
         // Never closed: SDL's own threads may run on until the program ends.
         void* handle = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
         if (!handle) {
-            l.error = QString::fromLocal8Bit(dlerror());
+            l.Error = QString::fromLocal8Bit(dlerror());
             return l;
         }
         bool complete = true;
@@ -75,7 +75,7 @@ const SdlLibrary& Library()
         find(l.UnlockAudioDevice, "SDL_UnlockAudioDevice");
         find(l.CloseAudioDevice, "SDL_CloseAudioDevice");
         if (!complete)
-            l.error = QStringLiteral("SDL2 lacks a function the game uses");
+            l.Error = QStringLiteral("SDL2 lacks a function the game uses");
         return l;
     }();
     return library;
@@ -93,29 +93,29 @@ using Clip = std::vector<Uint8>;
 // What the device's thread plays: the one sound, and how far it is. Read and
 // written only under the device's lock.
 struct Voice {
-    const Clip* clip = nullptr;
-    size_t position = 0;
+    const Clip* Playing = nullptr;
+    size_t Position = 0;
 };
 
 // Counts the sounds that ran to their end, for a synchronous sound's wait.
 struct FinishedSounds {
-    std::mutex mutex;
-    std::condition_variable changed;
-    uint64_t count = 0;
+    std::mutex Mutex;
+    std::condition_variable Changed;
+    uint64_t Count = 0;
 };
 FinishedSounds g_finished;
 
 void Finished()
 {
-    std::lock_guard lock(g_finished.mutex);
-    ++g_finished.count;
-    g_finished.changed.notify_all();
+    std::lock_guard lock(g_finished.Mutex);
+    ++g_finished.Count;
+    g_finished.Changed.notify_all();
 }
 
 uint64_t FinishedSoFar()
 {
-    std::lock_guard lock(g_finished.mutex);
-    return g_finished.count;
+    std::lock_guard lock(g_finished.Mutex);
+    return g_finished.Count;
 }
 
 // On the device's thread, under its lock: the sound, then silence.
@@ -123,14 +123,14 @@ void SDLCALL FillBuffer(void* data, Uint8* stream, int length)
 {
     auto* voice = static_cast<Voice*>(data);
     std::memset(stream, 0, size_t(length));
-    if (!voice->clip)
+    if (!voice->Playing)
         return;
-    const size_t left = voice->clip->size() - voice->position;
+    const size_t left = voice->Playing->size() - voice->Position;
     const size_t taken = std::min(left, size_t(length));
-    std::memcpy(stream, voice->clip->data() + voice->position, taken);
-    voice->position += taken;
-    if (voice->position >= voice->clip->size()) {
-        voice->clip = nullptr;
+    std::memcpy(stream, voice->Playing->data() + voice->Position, taken);
+    voice->Position += taken;
+    if (voice->Position >= voice->Playing->size()) {
+        voice->Playing = nullptr;
         Finished();
     }
 }
@@ -188,7 +188,7 @@ public:
         sdl.QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    void Play(const QString& file, SoundMode mode) override
+    void PlayFile(const QString& file, SoundMode mode) override
     {
         std::unique_lock lock(m_mutex);
         if (m_state == State::Waiting || m_state == State::Opening) {
@@ -217,9 +217,9 @@ public:
         // and a quit signal ends it within one wake.
         using Clock = std::chrono::steady_clock;
         const Clock::time_point limit = Clock::now() + std::chrono::milliseconds(LengthMs(*clip) + 1000);
-        std::unique_lock finished(g_finished.mutex);
-        while (g_finished.count == before && Clock::now() < limit && !QuitSignals::Requested())
-            g_finished.changed.wait_until(finished, std::min(limit, Clock::now() + std::chrono::milliseconds(50)));
+        std::unique_lock finished(g_finished.Mutex);
+        while (g_finished.Count == before && Clock::now() < limit && !QuitSignals::Requested())
+            g_finished.Changed.wait_until(finished, std::min(limit, Clock::now() + std::chrono::milliseconds(50)));
         finished.unlock();
         Start(nullptr);
     }
@@ -249,8 +249,8 @@ private:
         wanted.callback = FillBuffer;
         wanted.userdata = &m_voice;
         SDL_AudioSpec obtained {};
-        if (!sdl.error.isEmpty()) {
-            qWarning("No audio: %s. The game plays on in silence.", qPrintable(sdl.error));
+        if (!sdl.Error.isEmpty()) {
+            qWarning("No audio: %s. The game plays on in silence.", qPrintable(sdl.Error));
         } else if (sdl.InitSubSystem(SDL_INIT_AUDIO) != 0) {
             qWarning("No audio: %s. The game plays on in silence.", sdl.GetError());
         } else if ((m_device = sdl.OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0)) == 0) {
@@ -273,8 +273,8 @@ private:
     {
         const SdlLibrary& sdl = Library();
         sdl.LockAudioDevice(m_device);
-        m_voice.clip = clip && !clip->empty() ? clip : nullptr;
-        m_voice.position = 0;
+        m_voice.Playing = clip && !clip->empty() ? clip : nullptr;
+        m_voice.Position = 0;
         sdl.UnlockAudioDevice(m_device);
     }
 

@@ -9,13 +9,13 @@
 
 namespace {
 struct ScaledKey {
-    PictureSource source;
-    QSize size;
+    PictureSource Source;
+    QSize Size;
     bool operator==(const ScaledKey&) const = default;
 };
 size_t qHash(const ScaledKey& key, size_t seed = 0)
 {
-    return qHashMulti(seed, key.source, key.size.width(), key.size.height());
+    return qHashMulti(seed, key.Source, key.Size.width(), key.Size.height());
 }
 
 // Every terrain at cell size takes under 2 MB, a board page's twenty under
@@ -41,7 +41,7 @@ qint64 Nanoseconds(const timespec& t) { return qint64(t.tv_sec) * 1000000000 + t
 
 size_t qHash(const PictureSource& source, size_t seed)
 {
-    return qHashMulti(seed, source.resource, source.device, source.inode, source.size, source.modifiedNs, source.changedNs);
+    return qHashMulti(seed, source.Resource, source.Device, source.Inode, source.Size, source.ModifiedNs, source.ChangedNs);
 }
 
 namespace PictureCache {
@@ -52,17 +52,17 @@ std::optional<PictureSource> SourceOf(const QString& file)
     if (file.startsWith(QLatin1Char(':'))) {
         if (!QFile::exists(file))
             return std::nullopt;
-        source.resource = file;
+        source.Resource = file;
         return source;
     }
     struct stat status {};
     if (::stat(QFile::encodeName(file).constData(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
-    source.device = quint64(status.st_dev);
-    source.inode = quint64(status.st_ino);
-    source.size = qint64(status.st_size);
-    source.modifiedNs = Nanoseconds(status.st_mtim);
-    source.changedNs = Nanoseconds(status.st_ctim);
+    source.Device = quint64(status.st_dev);
+    source.Inode = quint64(status.st_ino);
+    source.Size = qint64(status.st_size);
+    source.ModifiedNs = Nanoseconds(status.st_mtim);
+    source.ChangedNs = Nanoseconds(status.st_ctim);
     return source;
 }
 

@@ -10,9 +10,9 @@
 // changed or replaced on disk has another source, so it is read anew at its
 // next display. Pictures compiled into the program never change.
 struct PictureSource {
-    QString resource; // a ":/" path
-    quint64 device = 0, inode = 0;
-    qint64 size = 0, modifiedNs = 0, changedNs = 0;
+    QString Resource; // a ":/" path
+    quint64 Device = 0, Inode = 0;
+    qint64 Size = 0, ModifiedNs = 0, ChangedNs = 0;
     bool operator==(const PictureSource&) const = default;
 };
 size_t qHash(const PictureSource& source, size_t seed = 0);

@@ -18,10 +18,16 @@ Screen::Screen(GameContext& game, ScreenId id, const FormDesign& design, std::sp
 {
 }
 
+void Screen::HandOverTo(ScreenId next)
+{
+    m_game.Screens.Close(m_id);
+    m_game.Screens.Open(next);
+}
+
 void Screen::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    m_game.screens.ClosedByUser(this);
+    m_game.Screens.ClosedByUser(this);
 }
 
 void Screens::Register(ScreenId id, Factory factory)

@@ -14,17 +14,31 @@ class Sound;
 class Screens;
 
 // The screens of the game, named after their forms.
-enum class ScreenId { intro, entnam, mainbrd1, mainbrd2, mainbrd3, camp, recru, combt, cascom, comdisp, comres, vict, pded };
+enum class ScreenId {
+    intro, // the title: start a new game or load the saved one
+    entnam, // the lord's name, before the kingdom is generated
+    mainbrd1, // board page 1: squares 1-20, the gold strip, Recruit and Camp
+    mainbrd2, // board page 2: squares 21-40
+    mainbrd3, // board page 3: squares 41-60
+    camp, // the army slot by slot; save, leave or return
+    recru, // three creatures offered for hire
+    combt, // the enemies of an ordinary combat presented
+    cascom, // the king's troops presented at the castle
+    comdisp, // the fight itself, row by row
+    comres, // a won combat: casualties and temple gold
+    vict, // the final victory
+    pded, // defeat: the lord is dead
+};
 constexpr int ScreenCount = 13;
 const char* ScreenName(ScreenId id);
 
 // What every screen reaches: the one record, the dice, the sound player and
 // the screen manager.
 struct GameContext {
-    GameState& state;
-    Dice& dice;
-    Sound& sound;
-    Screens& screens;
+    GameState& State;
+    ::Dice& Dice;
+    ::Sound& Sound;
+    ::Screens& Screens;
 };
 
 // One screen: a form built from its design each time it opens. It keeps no
@@ -44,6 +58,9 @@ public:
     void ReleaseWindow() { destroy(); }
 
 protected:
+    // How a screen hands over: it closes, then the next screen opens.
+    void HandOverTo(ScreenId next);
+
     void closeEvent(QCloseEvent* event) override;
     GameContext& m_game;
 
@@ -61,6 +78,12 @@ public:
     Screens& operator=(const Screens&) = delete;
 
     void Register(ScreenId id, Factory factory);
+    // Screen class T, built from its design each time the screen opens.
+    template <typename T>
+    void Register(ScreenId id)
+    {
+        Register(id, [](GameContext& game) -> Screen* { return new T(game); });
+    }
 
     // Creates the screen from its design, runs its loading, then shows it
     // maximized in front. Returns nullptr once the program has ended.

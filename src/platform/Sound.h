@@ -15,33 +15,40 @@ enum class SoundMode { Async, Sync };
 class Sound {
 public:
     virtual ~Sound() = default;
-    virtual void Play(const QString& file, SoundMode mode) = 0;
+    void Play(const QString& file, SoundMode mode) { PlayFile(file, mode); }
+    // A cue of SoundCues.
+    void Play(const char* cue, SoundMode mode) { PlayFile(QString::fromLatin1(cue), mode); }
+
+protected:
+    virtual void PlayFile(const QString& file, SoundMode mode) = 0;
 };
 
 // Plays nothing; for benchmarks and headless runs.
 class SilentSound final : public Sound {
-public:
-    void Play(const QString&, SoundMode) override { }
+protected:
+    void PlayFile(const QString&, SoundMode) override { }
 };
 
 // Remembers every cue in order, for tests.
 class RecordingSound final : public Sound {
 public:
     struct Cue {
-        QString file;
-        SoundMode mode;
+        QString File;
+        SoundMode Mode;
         bool operator==(const Cue&) const = default;
     };
-    void Play(const QString& file, SoundMode mode) override { m_cues.push_back({ file, mode }); }
     const std::vector<Cue>& Cues() const { return m_cues; }
     QStringList Files() const
     {
         QStringList files;
         for (const Cue& cue : m_cues)
-            files << cue.file;
+            files << cue.File;
         return files;
     }
     void Clear() { m_cues.clear(); }
+
+protected:
+    void PlayFile(const QString& file, SoundMode mode) override { m_cues.push_back({ file, mode }); }
 
 private:
     std::vector<Cue> m_cues;

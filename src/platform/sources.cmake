@@ -8,4 +8,5 @@ list(APPEND VARKOTH_UI_SOURCES
   src/platform/MixerSound.cpp
   src/platform/QuitSignals.cpp
   src/platform/DisplayGuard.cpp
+  src/platform/GameStart.cpp
 )

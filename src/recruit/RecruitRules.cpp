@@ -80,7 +80,6 @@ FilledOffer FillOffer(GameState& state, Dice& dice, int k, int startRow)
                 break;
             }
             roll = DrawRow(dice);
-            StoreRoll(state, k, roll);
         }
         StoreRoll(state, k, roll);
 

@@ -40,9 +40,9 @@ std::vector<int> AcceptableRows(const GameState& state, int k);
 // 2's in Offer2Roll.
 int StartOffer(GameState& state, Dice& dice, int k);
 
-// Fills offer k from its starting row: redraws until the row is acceptable,
-// keeping each redraw of offer 1 in Offer1Roll and of offer 2 in Offer2Roll,
-// then sets CreatureEntry k and OfferCost k with the free rule and the
+// Fills offer k from its starting row: redraws until the row is acceptable
+// and keeps the accepted row of offer 1 in Offer1Roll, of offer 2 in
+// Offer2Roll (nothing reads them between redraws), then sets CreatureEntry k and OfferCost k with the free rule and the
 // Circle of Stone discount. Offer 3 ends the free recruitment. An offer with
 // no acceptable row is left empty at once instead of drawing forever.
 FilledOffer FillOffer(GameState& state, Dice& dice, int k, int startRow);

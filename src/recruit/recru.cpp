@@ -14,105 +14,94 @@ constexpr Rgb DarkGrey { 64, 64, 64 };
 constexpr Rgb DarkPurple { 64, 0, 64 };
 constexpr Rgb Navy { 0, 0, 128 };
 
-constexpr ControlDesign NameLabel { .kind = ControlKind::Label, .width = 2175, .height = 375, .back = Navy,
-    .border = true, .font = "Georgia", .points = 9, .weight = 700 };
-constexpr ControlDesign PointsLabel { .kind = ControlKind::Label, .width = 2175, .height = 375, .back = DarkPurple,
-    .border = true, .font = "Tahoma", .points = 9.75, .weight = 700 };
-constexpr ControlDesign CostLabel { .kind = ControlKind::Label, .width = 2175, .height = 375, .fore = Colors::Black,
-    .back = Colors::Yellow, .border = true, .font = "Tahoma", .points = 9.75, .weight = 700 };
+constexpr ControlDesign NameLabel { .Kind = ControlKind::Label, .Width = 2175, .Height = 375, .Back = Navy,
+    .Border = true, .Font = "Georgia", .Points = 9, .Weight = 700 };
+constexpr ControlDesign PointsLabel { .Kind = ControlKind::Label, .Width = 2175, .Height = 375, .Back = DarkPurple,
+    .Border = true, .Font = "Tahoma", .Points = 9.75, .Weight = 700 };
+constexpr ControlDesign CostLabel { .Kind = ControlKind::Label, .Width = 2175, .Height = 375, .Fore = Colors::Black,
+    .Back = Colors::Yellow, .Border = true, .Font = "Tahoma", .Points = 9.75, .Weight = 700 };
 // Offers 2 and 3 take the system's button-text colour where offer 1 is black.
 constexpr ControlDesign SystemCostLabel = [] {
     ControlDesign design = CostLabel;
-    design.buttonTextFore = true;
+    design.ButtonTextFore = true;
     return design;
 }();
-constexpr ControlDesign OfferPicture { .kind = ControlKind::Image, .width = 1455, .height = 1335, .border = true,
-    .sword = true };
+constexpr ControlDesign OfferPicture { .Kind = ControlKind::Image, .Width = 1455, .Height = 1335, .Border = true,
+    .Sword = true };
 
 constexpr ControlDesign At(ControlDesign design, const char* name, int left, int top)
 {
-    design.name = name;
-    design.left = left;
-    design.top = top;
+    design.Name = name;
+    design.Left = left;
+    design.Top = top;
     return design;
 }
 
 // Front to back.
 constexpr ControlDesign Controls[] = {
-    { .name = "Label12", .kind = ControlKind::Label, .left = 6240, .top = 7560, .width = 3255, .height = 375,
-      .caption = "Exit", .font = "Georgia", .points = 15.75, .weight = 700, .sword = true },
-    { .name = "Image5", .kind = ControlKind::Image, .left = 6000, .top = 7320, .width = 3735, .height = 855,
-      .picture = Artwork::ButtonPlate },
-    { .name = "Label11", .kind = ControlKind::Label, .left = 6000, .top = 6720, .width = 3735, .height = 375,
-      .back = Brown, .border = true, .font = "Times New Roman", .points = 12, .weight = 700 },
-    At(SystemCostLabel, "Label10", 9240, 5880),
-    At(SystemCostLabel, "Label9", 6840, 5880),
-    At(CostLabel, "Label8", 4440, 5880),
-    At(PointsLabel, "Label7", 9240, 5400),
-    At(PointsLabel, "Label6", 6840, 5400),
-    At(PointsLabel, "Label5", 4440, 5400),
-    { .name = "Label4", .kind = ControlKind::Label, .left = 4800, .top = 1560, .width = 6255, .height = 375,
-      .caption = "Click on the creature you wish to recruit into your army.", .back = DarkGrey, .border = true,
-      .font = "Tahoma", .points = 9.75, .weight = 700 },
-    At(NameLabel, "Label3", 9240, 4920),
-    At(NameLabel, "Label2", 6840, 4920),
-    At(NameLabel, "Label1", 4440, 4920),
-    At(OfferPicture, "Image2", 4800, 3360),
-    At(OfferPicture, "Image4", 9600, 3360),
-    At(OfferPicture, "Image3", 7200, 3360),
-    { .name = "Image1", .kind = ControlKind::Image, .left = 0, .top = -120, .width = 4215, .height = 8895,
-      .picture = Artwork::RecruitPicture, .border = true },
+    { .Name = recru::ExitButton, .Kind = ControlKind::Label, .Left = 6240, .Top = 7560, .Width = 3255, .Height = 375,
+      .Caption = "Exit", .Font = "Georgia", .Points = 15.75, .Weight = 700, .Sword = true },
+    { .Name = recru::ExitPlate, .Kind = ControlKind::Image, .Left = 6000, .Top = 7320, .Width = 3735, .Height = 855,
+      .Picture = Artwork::ButtonPlate },
+    { .Name = recru::TreasuryLabel, .Kind = ControlKind::Label, .Left = 6000, .Top = 6720, .Width = 3735, .Height = 375,
+      .Back = Brown, .Border = true, .Font = "Times New Roman", .Points = 12, .Weight = 700 },
+    At(SystemCostLabel, recru::OfferCostLabels[3], 9240, 5880),
+    At(SystemCostLabel, recru::OfferCostLabels[2], 6840, 5880),
+    At(CostLabel, recru::OfferCostLabels[1], 4440, 5880),
+    At(PointsLabel, recru::OfferPointsLabels[3], 9240, 5400),
+    At(PointsLabel, recru::OfferPointsLabels[2], 6840, 5400),
+    At(PointsLabel, recru::OfferPointsLabels[1], 4440, 5400),
+    { .Name = recru::InstructionLabel, .Kind = ControlKind::Label, .Left = 4800, .Top = 1560, .Width = 6255, .Height = 375,
+      .Caption = "Click on the creature you wish to recruit into your army.", .Back = DarkGrey, .Border = true,
+      .Font = "Tahoma", .Points = 9.75, .Weight = 700 },
+    At(NameLabel, recru::OfferNameLabels[3], 9240, 4920),
+    At(NameLabel, recru::OfferNameLabels[2], 6840, 4920),
+    At(NameLabel, recru::OfferNameLabels[1], 4440, 4920),
+    At(OfferPicture, recru::OfferPictures[1], 4800, 3360),
+    At(OfferPicture, recru::OfferPictures[3], 9600, 3360),
+    At(OfferPicture, recru::OfferPictures[2], 7200, 3360),
+    { .Name = recru::Picture, .Kind = ControlKind::Image, .Left = 0, .Top = -120, .Width = 4215, .Height = 8895,
+      .Picture = Artwork::RecruitPicture, .Border = true },
 };
 
-constexpr FormDesign Design { .caption = "Recruit Screen", .width = 11535, .height = 8625 };
-
-// Offer k's column: its picture and its name, points and cost labels.
-QString PictureOf(int k) { return QStringLiteral("Image%1").arg(k + 1); }
-QString NameOf(int k) { return QStringLiteral("Label%1").arg(k); }
-QString PointsOf(int k) { return QStringLiteral("Label%1").arg(k + 4); }
-QString CostOf(int k) { return QStringLiteral("Label%1").arg(k + 7); }
+constexpr FormDesign Design { .Caption = "Recruit Screen", .Width = 11535, .Height = 8625 };
 
 }
 
 recru::recru(GameContext& game) : Screen(game, ScreenId::recru, Design, Controls)
 {
-    connect(Image("Image2"), &FormImage::clicked, this, &recru::HireOffer1);
-    connect(Image("Image3"), &FormImage::clicked, this, &recru::HireOffer2);
-    connect(Image("Image4"), &FormImage::clicked, this, &recru::HireOffer3);
-    connect(Label("Label12"), &FormLabel::clicked, this, &recru::LeaveRecruiting);
+    connect(Image(OfferPictures[1]), &FormImage::clicked, this, &recru::HireOffer1);
+    connect(Image(OfferPictures[2]), &FormImage::clicked, this, &recru::HireOffer2);
+    connect(Image(OfferPictures[3]), &FormImage::clicked, this, &recru::HireOffer3);
+    connect(Label(ExitButton), &FormLabel::clicked, this, &recru::LeaveRecruiting);
 }
 
 void recru::LoadRecruiting()
 {
-    GameState& state = m_game.state;
-    m_roll = Recruit::StartOffer(state, m_game.dice, 1);
+    GameState& state = m_game.State;
+    m_roll = Recruit::StartOffer(state, m_game.Dice, 1);
     Monfill1();
-    m_roll = Recruit::StartOffer(state, m_game.dice, 2);
+    m_roll = Recruit::StartOffer(state, m_game.Dice, 2);
     Monfill2();
-    m_roll = Recruit::StartOffer(state, m_game.dice, 3);
+    m_roll = Recruit::StartOffer(state, m_game.Dice, 3);
     Monfill3();
 
     // A Castle of Souls turn opens the screen whatever the army's size, so a
     // full army sees the offers but cannot take one.
     if (LowestFreeSlot(state) == 0) {
         for (int k = 1; k <= OfferCount; ++k)
-            for (const QString& control : { PictureOf(k), NameOf(k), PointsOf(k), CostOf(k) })
+            for (const char* control : { OfferPictures[size_t(k)], OfferNameLabels[size_t(k)], OfferPointsLabels[size_t(k)], OfferCostLabels[size_t(k)] })
                 Control(control)->setEnabled(false);
-        Label("Label4")->setText(QStringLiteral("Your army is full: no creature can be recruited."));
+        Label(InstructionLabel)->setText(QStringLiteral("Your army is full: no creature can be recruited."));
     } else {
         for (int k = 1; k <= OfferCount; ++k) {
             if (state.CreatureName[k].isEmpty()) {
-                Label("Label4")->setText(QStringLiteral("Your treasury cannot pay for any creature."));
+                Label(InstructionLabel)->setText(QStringLiteral("Your treasury cannot pay for any creature."));
                 break;
             }
         }
     }
-    Label("Label11")->setText(QStringLiteral("Gold in Treasury: %1").arg(state.Treasury));
-}
-
-void recru::ReleaseRecruiting()
-{
-    // The screen manager drops this instance, so the next opening draws anew.
+    Label(TreasuryLabel)->setText(QStringLiteral("Gold in Treasury: %1").arg(state.Treasury));
 }
 
 void recru::Monfill1() { FillOffer(1); }
@@ -121,48 +110,41 @@ void recru::Monfill3() { FillOffer(3); }
 
 void recru::FillOffer(int k)
 {
-    ShowOffer(k, Recruit::FillOffer(m_game.state, m_game.dice, k, m_roll));
+    ShowOffer(k, Recruit::FillOffer(m_game.State, m_game.Dice, k, m_roll));
 }
 
 // Only the accepted row is shown: nothing is drawn between the passes, so a
 // rejected row would never be seen.
 void recru::ShowOffer(int k, const Recruit::FilledOffer& offer)
 {
-    const GameState& state = m_game.state;
-    FormImage* picture = Image(PictureOf(k));
+    const GameState& state = m_game.State;
+    FormImage* picture = Image(OfferPictures[size_t(k)]);
     if (offer.Empty()) {
-        Label(NameOf(k))->clear();
-        Label(PointsOf(k))->clear();
-        Label(CostOf(k))->clear();
+        Label(OfferNameLabels[size_t(k)])->clear();
+        Label(OfferPointsLabels[size_t(k)])->clear();
+        Label(OfferCostLabels[size_t(k)])->clear();
         picture->ClearPicture();
         picture->setEnabled(false);
         return;
     }
-    Label(NameOf(k))->setText(state.CreatureName[k]);
-    Label(PointsOf(k))->setText(QStringLiteral("Combat Pts: %1-%2").arg(state.CreatureLowPts[k]).arg(state.CreatureHighPts[k]));
-    Label(CostOf(k))->setText(offer.Free ? QStringLiteral("Free") : QStringLiteral("Gold Cost: %1").arg(state.OfferCost[k]));
+    Label(OfferNameLabels[size_t(k)])->setText(state.CreatureName[k]);
+    Label(OfferPointsLabels[size_t(k)])->setText(QStringLiteral("Combat Pts: %1-%2").arg(state.CreatureLowPts[k]).arg(state.CreatureHighPts[k]));
+    Label(OfferCostLabels[size_t(k)])->setText(offer.Free ? QStringLiteral("Free") : QStringLiteral("Gold Cost: %1").arg(state.OfferCost[k]));
     // A missing picture leaves the box empty; the offer can still be hired.
     picture->LoadPicture(QString::fromLatin1(CreatureTable::Row(offer.Row).PictureFile));
 }
 
 void recru::HireOffer(int k)
 {
-    if (Recruit::HireOffer(m_game.state, k) != Recruit::HireResult::Hired)
+    if (Recruit::HireOffer(m_game.State, k) != Recruit::HireResult::Hired)
         return;
-    m_game.sound.Play(QString::fromLatin1(SoundCues::SmallButton), SoundMode::Async);
-    ReturnToBoard();
+    m_game.Sound.Play(SoundCues::SmallButton, SoundMode::Async);
+    HandOverTo(ScreenId::mainbrd1);
 }
 
 void recru::LeaveRecruiting()
 {
-    m_game.sound.Play(QString::fromLatin1(SoundCues::BigButton), SoundMode::Async);
-    Recruit::MarkVisited(m_game.state);
-    ReturnToBoard();
-}
-
-void recru::ReturnToBoard()
-{
-    Screens& screens = m_game.screens;
-    screens.Close(Id());
-    screens.Open(ScreenId::mainbrd1);
+    m_game.Sound.Play(SoundCues::BigButton, SoundMode::Async);
+    Recruit::MarkVisited(m_game.State);
+    HandOverTo(ScreenId::mainbrd1);
 }

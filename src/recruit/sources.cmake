@@ -2,7 +2,6 @@ list(APPEND VARKOTH_CORE_SOURCES
   src/recruit/RecruitRules.cpp
 )
 list(APPEND VARKOTH_UI_SOURCES
-  src/recruit/RecruitScreens.cpp
   src/recruit/recru.cpp
   src/recruit/recru.h
 )

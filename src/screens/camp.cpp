@@ -10,68 +10,61 @@ namespace {
 constexpr Rgb Blue { 0, 0, 192 };
 constexpr Rgb DarkGreen { 0, 64, 0 };
 
-#define ARMY_LINE(label, slot)                                                                             \
-    { .name = label, .left = 5640, .top = 1800 + 480 * ((slot) - 1), .width = 5535, .height = 375,           \
-      .font = "Lucida Bright", .points = 12, .weight = 700 }
+constexpr ControlDesign ArmyLine(int slot)
+{
+    return { .Name = camp::ArmyLineLabels[size_t(slot)], .Left = 5640, .Top = 1800 + 480 * (slot - 1), .Width = 5535,
+             .Height = 375, .Font = "Lucida Bright", .Points = 12, .Weight = 700 };
+}
 
 constexpr ControlDesign Controls[] = {
     // Why a save failed: three or four lines on the bare ground of the camp
     // picture, where nothing else stands.
-    { .name = "Label16", .left = 240, .top = 7320, .width = 4215, .height = 1185, .fore = Colors::Yellow,
-      .back = Colors::Black, .border = true, .font = "Tahoma", .points = 8.25, .weight = 700, .visible = false,
-      .wrap = true },
-    { .name = "Label13", .left = 5520, .top = 7080, .width = 2775, .height = 375, .caption = "Save And Exit Game",
-      .font = "Georgia", .points = 9, .weight = 700, .sword = true },
-    { .name = "Image3", .kind = ControlKind::Image, .left = 5400, .top = 6840, .width = 3015, .height = 735,
-      .picture = Artwork::ButtonPlate },
-    { .name = "Label14", .left = 8760, .top = 7080, .width = 2535, .height = 375, .caption = "Exit Game",
-      .font = "Georgia", .points = 9, .weight = 700, .sword = true },
-    { .name = "Image4", .kind = ControlKind::Image, .left = 8640, .top = 6840, .width = 2775, .height = 735,
-      .picture = Artwork::ButtonPlate },
-    { .name = "Label15", .left = 6960, .top = 7800, .width = 3015, .height = 375, .caption = "Return to Game",
-      .font = "Georgia", .points = 9, .weight = 700, .sword = true },
-    { .name = "Image5", .kind = ControlKind::Image, .left = 6840, .top = 7560, .width = 3255, .height = 735,
-      .picture = Artwork::ButtonPlate },
-    { .name = "Label4", .left = 5400, .top = 360, .width = 6015, .height = 495, .caption = "Lord Halvengard's Camp",
-      .back = Blue, .border = true, .font = "Times New Roman", .points = 15.75, .weight = 700,
-      .shrink = true },
-    { .name = "Line1", .kind = ControlKind::Line, .left = 4680, .top = 960, .width = 12120, .height = 960,
-      .fore = Colors::Yellow },
-    { .name = "Label1", .left = 7560, .top = 1200, .width = 1695, .height = 375, .caption = "Your Army:",
-      .back = DarkGreen, .border = true, .font = "Tahoma", .points = 11.25, .weight = 700 },
-    ARMY_LINE("Label2", 1), ARMY_LINE("Label3", 2), ARMY_LINE("Label5", 3), ARMY_LINE("Label6", 4),
-    ARMY_LINE("Label7", 5), ARMY_LINE("Label8", 6), ARMY_LINE("Label9", 7), ARMY_LINE("Label10", 8),
-    ARMY_LINE("Label11", 9), ARMY_LINE("Label12", 10),
-    { .name = "Image2", .kind = ControlKind::Image, .left = 5400, .top = 1080, .width = 6015, .height = 5655,
-      .picture = Artwork::ArmyPanel, .border = true },
-    { .name = "Image1", .kind = ControlKind::Image, .left = 0, .top = -120, .width = 4695, .height = 8895,
-      .picture = Artwork::CampPicture, .border = true },
+    { .Name = camp::SaveMessageLabel, .Left = 240, .Top = 7320, .Width = 4215, .Height = 1185, .Fore = Colors::Yellow,
+      .Back = Colors::Black, .Border = true, .Font = "Tahoma", .Points = 8.25, .Weight = 700, .Visible = false,
+      .Wrap = true },
+    { .Name = camp::SaveButton, .Left = 5520, .Top = 7080, .Width = 2775, .Height = 375, .Caption = "Save And Exit Game",
+      .Font = "Georgia", .Points = 9, .Weight = 700, .Sword = true },
+    { .Name = "Image3", .Kind = ControlKind::Image, .Left = 5400, .Top = 6840, .Width = 3015, .Height = 735,
+      .Picture = Artwork::ButtonPlate },
+    { .Name = camp::ExitButton, .Left = 8760, .Top = 7080, .Width = 2535, .Height = 375, .Caption = "Exit Game",
+      .Font = "Georgia", .Points = 9, .Weight = 700, .Sword = true },
+    { .Name = "Image4", .Kind = ControlKind::Image, .Left = 8640, .Top = 6840, .Width = 2775, .Height = 735,
+      .Picture = Artwork::ButtonPlate },
+    { .Name = camp::ReturnButton, .Left = 6960, .Top = 7800, .Width = 3015, .Height = 375, .Caption = "Return to Game",
+      .Font = "Georgia", .Points = 9, .Weight = 700, .Sword = true },
+    { .Name = "Image5", .Kind = ControlKind::Image, .Left = 6840, .Top = 7560, .Width = 3255, .Height = 735,
+      .Picture = Artwork::ButtonPlate },
+    { .Name = camp::TitleLabel, .Left = 5400, .Top = 360, .Width = 6015, .Height = 495, .Caption = "Lord Halvengard's Camp",
+      .Back = Blue, .Border = true, .Font = "Times New Roman", .Points = 15.75, .Weight = 700,
+      .Shrink = true },
+    { .Name = "Line1", .Kind = ControlKind::Line, .Left = 4680, .Top = 960, .Width = 12120, .Height = 960,
+      .Fore = Colors::Yellow },
+    { .Name = "Label1", .Left = 7560, .Top = 1200, .Width = 1695, .Height = 375, .Caption = "Your Army:",
+      .Back = DarkGreen, .Border = true, .Font = "Tahoma", .Points = 11.25, .Weight = 700 },
+    ArmyLine(1), ArmyLine(2), ArmyLine(3), ArmyLine(4), ArmyLine(5), ArmyLine(6), ArmyLine(7), ArmyLine(8),
+    ArmyLine(9), ArmyLine(10),
+    { .Name = camp::ArmyPanel, .Kind = ControlKind::Image, .Left = 5400, .Top = 1080, .Width = 6015, .Height = 5655,
+      .Picture = Artwork::ArmyPanel, .Border = true },
+    { .Name = camp::CampPicture, .Kind = ControlKind::Image, .Left = 0, .Top = -120, .Width = 4695, .Height = 8895,
+      .Picture = Artwork::CampPicture, .Border = true },
 };
-#undef ARMY_LINE
 }
 
 camp::camp(GameContext& game)
-    : Screen(game, ScreenId::camp, FormDesign { .caption = "Camp Screen", .width = 11910, .height = 8625 }, Controls)
+    : Screen(game, ScreenId::camp, FormDesign { .Caption = "Camp Screen", .Width = 11910, .Height = 8625 }, Controls)
 {
-    connect(Label(QStringLiteral("Label13")), &FormLabel::clicked, this, &camp::SaveAndExitGame);
-    connect(Label(QStringLiteral("Label14")), &FormLabel::clicked, this, &camp::ExitGame);
-    connect(Label(QStringLiteral("Label15")), &FormLabel::clicked, this, &camp::ReturnFromCamp);
-}
-
-QString camp::ArmyLineLabel(int slot)
-{
-    // Label4 is the title, so the army lines skip it.
-    static constexpr int Numbers[ArmySlotCount] = { 2, 3, 5, 6, 7, 8, 9, 10, 11, 12 };
-    return QStringLiteral("Label%1").arg(Numbers[slot - 1]);
+    connect(Label(SaveButton), &FormLabel::clicked, this, &camp::SaveAndExitGame);
+    connect(Label(ExitButton), &FormLabel::clicked, this, &camp::ExitGame);
+    connect(Label(ReturnButton), &FormLabel::clicked, this, &camp::ReturnFromCamp);
 }
 
 void camp::LoadCamp()
 {
-    GameState& state = m_game.state;
-    Label(QStringLiteral("Label4"))->SetTextShrunkToFit(QStringLiteral("Lord ") + IsolatedName(state.LordName) + QStringLiteral("'s Camp"));
+    GameState& state = m_game.State;
+    Label(TitleLabel)->SetTextShrunkToFit(QStringLiteral("Lord ") + IsolatedName(state.LordName) + QStringLiteral("'s Camp"));
     state.CampVisitedThisTurn = 1;
     for (int slot = 1; slot <= ArmySlotCount; ++slot) {
-        FormLabel* line = Label(ArmyLineLabel(slot));
+        FormLabel* line = Label(ArmyLineLabels[size_t(slot)]);
         if (state.ArmyUnitName[slot].isEmpty()) {
             line->hide();
             continue;
@@ -83,27 +76,26 @@ void camp::LoadCamp()
 
 void camp::SaveAndExitGame()
 {
-    m_game.sound.Play(SoundCues::BigButton, SoundMode::Async);
-    const SaveResult saved = SaveGameAndMark(m_game.state);
-    if (!saved.ok) {
+    m_game.Sound.Play(SoundCues::BigButton, SoundMode::Async);
+    const SaveResult saved = SaveGameAndMark(m_game.State);
+    if (!saved.Ok) {
         // The game goes on rather than end unsaved.
-        FormLabel* message = Label(QStringLiteral("Label16"));
-        message->setText(saved.error);
+        FormLabel* message = Label(SaveMessageLabel);
+        message->setText(saved.Error);
         message->show();
         return;
     }
-    m_game.screens.EndProgram();
+    m_game.Screens.EndProgram();
 }
 
 void camp::ExitGame()
 {
-    m_game.sound.Play(SoundCues::BigButton, SoundMode::Async);
-    m_game.screens.EndProgram();
+    m_game.Sound.Play(SoundCues::BigButton, SoundMode::Async);
+    m_game.Screens.EndProgram();
 }
 
 void camp::ReturnFromCamp()
 {
-    m_game.sound.Play(SoundCues::BigButton, SoundMode::Async);
-    m_game.screens.Close(ScreenId::camp);
-    m_game.screens.Open(ScreenId::mainbrd1);
+    m_game.Sound.Play(SoundCues::BigButton, SoundMode::Async);
+    HandOverTo(ScreenId::mainbrd1);
 }

@@ -1,7 +1,7 @@
 #include "screens/entnam.h"
 
 #include "platform/Sound.h"
-#include "screens/Kingdom.h"
+#include "state/Kingdom.h"
 #include "state/Artwork.h"
 #include "state/GameState.h"
 #include "state/SoundCues.h"
@@ -23,23 +23,23 @@ public:
 };
 
 constexpr ControlDesign Controls[] = {
-    { .name = "Command1", .kind = ControlKind::PushButton, .left = 7080, .top = 4320, .width = 3735, .height = 495,
-      .caption = "OK", .font = "MS Sans Serif", .points = 12, .weight = 700 },
-    { .name = "Text1", .kind = ControlKind::TextBox, .left = 6600, .top = 3480, .width = 4695, .height = 495,
-      .back = Colors::Black, .border = true, .font = "Book Antiqua", .points = 12, .weight = 700,
-      .maxLength = LordNameMaxLength },
-    { .name = "Label1", .left = 6600, .top = 2760, .width = 4695, .height = 495, .caption = "Enter thy name, My Lord:",
-      .back = DarkBlue, .border = true, .font = "Georgia", .points = 14.25 },
-    { .name = "Image2", .kind = ControlKind::Image, .left = 0, .top = 0, .width = 6195, .height = 8820,
-      .picture = Artwork::NameEntryPicture, .border = true },
+    { .Name = entnam::OkButton, .Kind = ControlKind::PushButton, .Left = 7080, .Top = 4320, .Width = 3735, .Height = 495,
+      .Caption = "OK", .Font = "MS Sans Serif", .Points = 12, .Weight = 700 },
+    { .Name = entnam::NameBox, .Kind = ControlKind::TextBox, .Left = 6600, .Top = 3480, .Width = 4695, .Height = 495,
+      .Back = Colors::Black, .Border = true, .Font = "Book Antiqua", .Points = 12, .Weight = 700,
+      .MaxLength = LordNameMaxLength },
+    { .Name = "Label1", .Left = 6600, .Top = 2760, .Width = 4695, .Height = 495, .Caption = "Enter thy name, My Lord:",
+      .Back = DarkBlue, .Border = true, .Font = "Georgia", .Points = 14.25 },
+    { .Name = entnam::Picture, .Kind = ControlKind::Image, .Left = 0, .Top = 0, .Width = 6195, .Height = 8820,
+      .Picture = Artwork::NameEntryPicture, .Border = true },
 };
 }
 
 entnam::entnam(GameContext& game)
-    : Screen(game, ScreenId::entnam, FormDesign { .caption = "Varkoth Name Entry", .width = 11475, .height = 8625 }, Controls)
+    : Screen(game, ScreenId::entnam, FormDesign { .Caption = "Varkoth Name Entry", .Width = 11475, .Height = 8625 }, Controls)
 {
-    QPushButton* ok = PushButton(QStringLiteral("Command1"));
-    QLineEdit* name = TextBox(QStringLiteral("Text1"));
+    QPushButton* ok = PushButton(OkButton);
+    QLineEdit* name = TextBox(NameBox);
     name->setValidator(new LordNameValidator(name));
     ok->setDefault(true);
     setTabOrder(name, ok);
@@ -51,9 +51,9 @@ entnam::entnam(GameContext& game)
 
 void entnam::GenerateKingdom()
 {
-    m_game.sound.Play(SoundCues::SmallButton, SoundMode::Async);
-    const QString name = TextBox(QStringLiteral("Text1"))->text();
-    ::GenerateKingdom(m_game.state, m_game.dice, name);
-    m_game.screens.Open(ScreenId::mainbrd1);
-    m_game.screens.Close(ScreenId::entnam);
+    m_game.Sound.Play(SoundCues::SmallButton, SoundMode::Async);
+    const QString name = TextBox(NameBox)->text();
+    ::GenerateKingdom(m_game.State, m_game.Dice, name);
+    m_game.Screens.Open(ScreenId::mainbrd1);
+    m_game.Screens.Close(ScreenId::entnam);
 }

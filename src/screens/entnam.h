@@ -8,7 +8,10 @@ class entnam : public Screen {
 public:
     explicit entnam(GameContext& game);
 
-    void Release() override { ReleaseNameEntry(); }
+    // The controls the game reaches, by what they are.
+    static constexpr const char* OkButton = "Command1";
+    static constexpr const char* NameBox = "Text1";
+    static constexpr const char* Picture = "Image2";
+
     void GenerateKingdom();
-    void ReleaseNameEntry() { }
 };

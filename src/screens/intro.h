@@ -9,6 +9,16 @@ class intro : public Screen {
 public:
     explicit intro(GameContext& game);
 
+    // The controls the game reaches, by what they are.
+    static constexpr const char* StartButton = "Label6"; // "Start a New Game"
+    static constexpr const char* LoadButton = "Label1"; // "Load a Saved Game"
+    static constexpr const char* LoadMessageLabel = "Label7"; // why a saved game was refused
+    static constexpr const char* TitlePicture = "Image1";
+    static constexpr const char* StartPlate = "Image2";
+    static constexpr const char* LoadPlate = "Image3";
+    static constexpr const char* CreditPlate = "Image4";
+    static constexpr const char* TitlePlate = "Image5";
+
     void Load() override { InitTitleScreen(); }
     void InitTitleScreen();
     void StartNewGame();

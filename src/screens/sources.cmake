@@ -1,7 +1,3 @@
-list(APPEND VARKOTH_CORE_SOURCES
-  src/screens/Kingdom.cpp
-  src/screens/Marker.cpp
-)
 list(APPEND VARKOTH_UI_SOURCES
   src/screens/GameScreens.cpp
   src/screens/intro.cpp

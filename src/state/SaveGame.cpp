@@ -68,9 +68,9 @@ void ForEachField(State& s, Visitor& v)
 }
 
 struct Writer {
-    QJsonObject& json;
+    QJsonObject& Json;
 
-    void Text(const char* name, const QString& value) { json.insert(QLatin1String(name), value); }
+    void Text(const char* name, const QString& value) { Json.insert(QLatin1String(name), value); }
 
     template <int N>
     void Texts(const char* name, const OneBased<QString, N>& values)
@@ -78,11 +78,11 @@ struct Writer {
         QJsonArray array;
         for (const QString& value : values)
             array.append(value);
-        json.insert(QLatin1String(name), array);
+        Json.insert(QLatin1String(name), array);
     }
 
     template <typename T>
-    void Number(const char* name, T value, Range) { json.insert(QLatin1String(name), qint64(value)); }
+    void Number(const char* name, T value, Range) { Json.insert(QLatin1String(name), qint64(value)); }
 
     template <typename T, int N>
     void Numbers(const char* name, const OneBased<T, N>& values, Range)
@@ -90,22 +90,22 @@ struct Writer {
         QJsonArray array;
         for (T value : values)
             array.append(qint64(value));
-        json.insert(QLatin1String(name), array);
+        Json.insert(QLatin1String(name), array);
     }
 };
 
 // Reads field by field and stops at the first fault, keeping its reason.
 struct Reader {
-    const QJsonObject& json;
-    QString fault;
+    const QJsonObject& Json;
+    QString Fault;
 
     bool Fetch(const char* name, QJsonValue& value)
     {
-        if (!fault.isEmpty())
+        if (!Fault.isEmpty())
             return false;
-        const auto it = json.constFind(QLatin1String(name));
-        if (it == json.constEnd()) {
-            fault = QStringLiteral("%1 is missing").arg(QLatin1String(name));
+        const auto it = Json.constFind(QLatin1String(name));
+        if (it == Json.constEnd()) {
+            Fault = QStringLiteral("%1 is missing").arg(QLatin1String(name));
             return false;
         }
         value = *it;
@@ -118,12 +118,12 @@ struct Reader {
         if (!Fetch(name, value))
             return false;
         if (!value.isArray()) {
-            fault = QStringLiteral("%1 is not a list").arg(QLatin1String(name));
+            Fault = QStringLiteral("%1 is not a list").arg(QLatin1String(name));
             return false;
         }
         array = value.toArray();
         if (array.size() != size) {
-            fault = QStringLiteral("%1 holds %2 entries instead of %3").arg(QLatin1String(name)).arg(array.size()).arg(size);
+            Fault = QStringLiteral("%1 holds %2 entries instead of %3").arg(QLatin1String(name)).arg(array.size()).arg(size);
             return false;
         }
         return true;
@@ -132,7 +132,7 @@ struct Reader {
     bool ToText(const QJsonValue& value, const QString& what, QString& out)
     {
         if (!value.isString()) {
-            fault = QStringLiteral("%1 is not a text").arg(what);
+            Fault = QStringLiteral("%1 is not a text").arg(what);
             return false;
         }
         out = value.toString();
@@ -143,17 +143,17 @@ struct Reader {
     bool ToNumber(const QJsonValue& value, const QString& what, Range range, T& out)
     {
         if (!value.isDouble()) {
-            fault = QStringLiteral("%1 is not a number").arg(what);
+            Fault = QStringLiteral("%1 is not a number").arg(what);
             return false;
         }
         // The range test comes first so that no huge value is ever converted.
         const double d = value.toDouble();
         if (!(d >= double(range.Low) && d <= double(range.High))) {
-            fault = QStringLiteral("%1 is outside %2 to %3").arg(what).arg(range.Low).arg(range.High);
+            Fault = QStringLiteral("%1 is outside %2 to %3").arg(what).arg(range.Low).arg(range.High);
             return false;
         }
         if (d != std::floor(d)) {
-            fault = QStringLiteral("%1 is not a whole number").arg(what);
+            Fault = QStringLiteral("%1 is not a whole number").arg(what);
             return false;
         }
         out = T(d);
@@ -254,9 +254,9 @@ QByteArray SavedBytes(const GameState& state)
 }
 
 struct Parsed {
-    std::optional<GameState> state;
-    QString fault; // why the bytes are no saved game, for the player's line
-    QString recordFault; // the broken field or rule, when the file itself was sound
+    std::optional<GameState> State;
+    QString Fault; // why the bytes are no saved game, for the player's line
+    QString RecordFault; // the broken field or rule, when the file itself was sound
 };
 
 Parsed Refused(const QString& fault) { return { {}, fault, {} }; }
@@ -288,7 +288,7 @@ Parsed ParseSavedGame(const QByteArray& bytes)
     GameState state;
     Reader reader { json, {} };
     ForEachField(state, reader);
-    QString fault = reader.fault.isEmpty() ? RecordFault(state) : reader.fault;
+    QString fault = reader.Fault.isEmpty() ? RecordFault(state) : reader.Fault;
     if (!fault.isEmpty())
         return { {}, QStringLiteral("the file is damaged (%1)").arg(fault), fault };
     return { std::move(state), {}, {} };
@@ -380,10 +380,10 @@ SaveResult SaveGame(const GameState& state, const QString& file)
     // A record that would not load back is refused now, while the game is
     // still open, rather than found out at the next start.
     const Parsed check = ParseSavedGame(bytes);
-    if (!check.state)
+    if (!check.State)
         return { false, SaveFailure(QStringLiteral("the game record is inconsistent (%1)")
-                                      .arg(check.recordFault.isEmpty() ? check.fault : check.recordFault)) };
-    if (!(*check.state == state))
+                                      .arg(check.RecordFault.isEmpty() ? check.Fault : check.RecordFault)) };
+    if (!(*check.State == state))
         return { false, SaveFailure(QStringLiteral("the game record would not read back the same")) };
 
     if (const QString fault = ReplaceFile(file, bytes); !fault.isEmpty())
@@ -405,12 +405,31 @@ LoadResult LoadGame(const QString& file)
         return { {}, LoadFailure(QStringLiteral("the file cannot be read (%1)").arg(in.errorString())) };
 
     Parsed parsed = ParseSavedGame(bytes);
-    if (!parsed.state)
-        return { {}, LoadFailure(parsed.fault) };
+    if (!parsed.State)
+        return { {}, LoadFailure(parsed.Fault) };
     // A game that loads must save again: the same cap on the bytes it writes.
-    if (SavedBytes(*parsed.state).size() > SavedGameMaxBytes)
+    if (SavedBytes(*parsed.State).size() > SavedGameMaxBytes)
         return { {}, LoadFailure(QStringLiteral("the file is too large to be a saved game")) };
-    return { std::move(parsed.state), {} };
+    return { std::move(parsed.State), {} };
+}
+
+bool SavedGameMarked(const QString& file)
+{
+    QFile marker;
+    if (PlayerFiles::OpenForReading(file, marker) != PlayerFiles::Fault::None)
+        return false;
+    // One line is all the marker holds; a huge file is not read whole.
+    const QByteArray line = marker.readLine(256);
+    QByteArray item = line;
+    const qsizetype comma = item.indexOf(',');
+    if (comma >= 0)
+        item.truncate(comma);
+    item = item.trimmed();
+    if (item.startsWith('"') && item.endsWith('"') && item.size() >= 2)
+        item = item.mid(1, item.size() - 2).trimmed();
+    bool isNumber = false;
+    const double value = item.toDouble(&isNumber);
+    return isNumber && value != 0.0;
 }
 
 bool WriteMarker(int value, const QString& file)
@@ -425,7 +444,7 @@ SaveResult SaveGameAndMark(const GameState& state, const QString& file, const QS
     if (const QString fault = PlaceFault(markerFile); !fault.isEmpty())
         return { false, SaveFailure(fault) };
     SaveResult result = SaveGame(state, file);
-    if (!result.ok)
+    if (!result.Ok)
         return result;
     if (!WriteMarker(1, markerFile))
         return { false, QStringLiteral("The game was saved, but the marker %1 that offers it at the next start "

@@ -20,13 +20,13 @@ inline constexpr int SavedGameVersion = 1;
 inline constexpr qint64 SavedGameMaxBytes = 1024 * 1024;
 
 struct SaveResult {
-    bool ok = false;
-    QString error; // a line the player can read; empty when ok
+    bool Ok = false;
+    QString Error; // a line the player can read; empty when Ok
 };
 
 struct LoadResult {
-    std::optional<GameState> state; // set only when every field passed
-    QString error; // a line the player can read; empty when loaded
+    std::optional<GameState> State; // set only when every field passed
+    QString Error; // a line the player can read; empty when loaded
 };
 
 // Writes the whole record as versioned JSON. The file is replaced only once
@@ -38,6 +38,12 @@ SaveResult SaveGame(const GameState& state, const QString& file = PlayerFiles::S
 // Reads and checks every field before returning anything; the file itself
 // is never changed. Only a plain file is read, never a link.
 LoadResult LoadGame(const QString& file = PlayerFiles::SavedGame());
+
+// The marker's first item, up to the first comma or line end, as a number:
+// whether it offers a saved game. A missing, unreadable or empty file, a
+// link, a pipe or anything else that is not a plain file, or a first item
+// that is no number, counts as no saved game.
+bool SavedGameMarked(const QString& file = PlayerFiles::Marker());
 
 // Replaces the marker with the number and a newline, atomically.
 bool WriteMarker(int value, const QString& file = PlayerFiles::Marker());

@@ -3,6 +3,7 @@ list(APPEND VARKOTH_CORE_SOURCES
   src/state/TerrainCatalogue.cpp
   src/state/CreatureTable.cpp
   src/state/Artwork.cpp
+  src/state/Kingdom.cpp
   src/state/SaveGame.cpp
   src/state/PlayerFiles.cpp
 )

@@ -1,14 +1,12 @@
-#include "board/SquareDisplay.h"
-#include "board/SquareTurn.h"
 #include "board/mainbrd1.h"
+#include "board/mainbrd2.h"
+#include "board/mainbrd3.h"
 #include "screens/entnam.h"
 #include "state/TerrainCatalogue.h"
 #include "support/GameFixture.h"
 
 #include <QDir>
 #include <QTemporaryDir>
-
-Q_DECLARE_METATYPE(TurnOutcome)
 
 namespace {
 // A kingdom of Deserts (1 gold each, no draw) with the castle on 60.
@@ -24,73 +22,6 @@ void DesertKingdom(GameState& state)
 class BoardTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void turnDecision_data()
-    {
-        QTest::addColumn<QString>("terrain");
-        QTest::addColumn<int>("calm");
-        QTest::addColumn<int>("tranquil");
-        QTest::addColumn<int>("draw"); // 0: no draw made
-        QTest::addColumn<TurnOutcome>("outcome");
-        QTest::addColumn<int>("calmAfter");
-        QTest::addColumn<int>("tranquilAfter");
-        QTest::newRow("castle") << "Castle!" << 3 << 2 << 0 << TurnOutcome::FinalCombat << 3 << 2;
-        QTest::newRow("castle of souls while calm") << "Castle of Souls" << 4 << 2 << 0 << TurnOutcome::Recruiting << 4 << 2;
-        QTest::newRow("calm turn") << "Desert" << 1 << 2 << 0 << TurnOutcome::BoardPage1 << 0 << 2;
-        QTest::newRow("negative calm draws") << "Desert" << -3 << 0 << 50 << TurnOutcome::Combat << -3 << 0;
-        QTest::newRow("spared draw") << "Desert" << 0 << 1 << 0 << TurnOutcome::BoardPage1 << 0 << 0;
-        QTest::newRow("tranquil 2 still draws") << "Desert" << 0 << 2 << 51 << TurnOutcome::BoardPage1 << 0 << 1;
-        QTest::newRow("draw 50 fights") << "Desert" << 0 << 0 << 50 << TurnOutcome::Combat << 0 << 0;
-        QTest::newRow("draw 51 returns") << "Desert" << 0 << 0 << 51 << TurnOutcome::BoardPage1 << 0 << 0;
-        QTest::newRow("draw 1 fights") << "Desert" << 0 << 0 << 1 << TurnOutcome::Combat << 0 << 0;
-        QTest::newRow("draw 100 returns") << "Desert" << 0 << 0 << 100 << TurnOutcome::BoardPage1 << 0 << 0;
-    }
-    void turnDecision()
-    {
-        QFETCH(QString, terrain);
-        QFETCH(int, draw);
-        GameState state;
-        state.SquareTerrain[5] = terrain;
-        state.SquareOwned[5] = 1;
-        QFETCH(int, calm);
-        QFETCH(int, tranquil);
-        state.CalmTurns = int16_t(calm);
-        state.TranquilHeartState = int16_t(tranquil);
-        state.GoldThisTurn = 9;
-        state.CampVisitedThisTurn = 1;
-        state.RecruitVisitedThisTurn = 1;
-        ScriptedDice dice;
-        if (draw)
-            dice.Push(draw);
-        RecordExploreEffect(state, 5);
-        QTEST(DecideTurn(state, dice, 5), "outcome");
-        QTEST(int(state.CalmTurns), "calmAfter");
-        QTEST(int(state.TranquilHeartState), "tranquilAfter");
-        QCOMPARE(dice.Remaining(), size_t(0));
-        QCOMPARE(dice.Reseeds(), dice.DrawCount());
-        const bool castle = terrain == QLatin1String("Castle!");
-        QCOMPARE(state.GoldThisTurn, castle ? 9 : 0);
-        QCOMPARE(state.CampVisitedThisTurn, int16_t(castle ? 1 : 0));
-        QCOMPARE(state.RecruitVisitedThisTurn, int16_t(castle ? 1 : 0));
-    }
-
-    void tranquilHeartSparesTheSecondDraw()
-    {
-        GameState state;
-        ScriptedDice dice { 60, 60, 60 };
-        for (int k = 1; k <= 4; ++k)
-            state.SquareTerrain[k] = QStringLiteral("Desert");
-        state.SquareTerrain[1] = QStringLiteral("Sea of the Tranquil Heart");
-        QList<TurnOutcome> outcomes;
-        for (int k = 1; k <= 4; ++k) {
-            RecordExploreEffect(state, k);
-            outcomes << DecideTurn(state, dice, k);
-        }
-        // Turns 1, 3 and 4 draw; turn 2 is spared.
-        QCOMPARE(dice.DrawCount(), 3);
-        QCOMPARE(outcomes, QList<TurnOutcome>(4, TurnOutcome::BoardPage1));
-        QCOMPARE(state.TranquilHeartState, int16_t(0));
-    }
-
     void squareDisplay_data()
     {
         QTest::addColumn<int>("square");
@@ -116,9 +47,9 @@ private Q_SLOTS:
         QFETCH(QString, terrain);
         QFETCH(int, owned);
         GameFixture f;
-        f.state.SquareTerrain[square] = terrain;
-        f.state.SquareOwned[square] = int16_t(owned);
-        f.state.CampVisitedThisTurn = 1; // no income draws
+        f.State.SquareTerrain[square] = terrain;
+        f.State.SquareOwned[square] = int16_t(owned);
+        f.State.CampVisitedThisTurn = 1; // no income draws
         auto* page = f.Open<mainbrd1>(ScreenId::mainbrd1);
         QTEST(page->SquareNameLabel(square)->text(), "name");
         QTEST(page->SquareYieldLabel(square)->text(), "yield");
@@ -136,16 +67,16 @@ private Q_SLOTS:
         const QString previous = QDir::currentPath();
         QDir::setCurrent(empty.path());
         GameFixture f;
-        DesertKingdom(f.state);
-        f.state.SquareOwned[2] = 1;
+        DesertKingdom(f.State);
+        f.State.SquareOwned[2] = 1;
         auto* page = f.Open<mainbrd1>(ScreenId::mainbrd1);
         QCOMPARE(page->SquareNameLabel(2)->text(), QStringLiteral("Desert"));
         QVERIFY(!page->SquareImage(2)->HasPicture());
         QVERIFY(!page->SquareImage(2)->isEnabled());
-        f.state.CalmTurns = 1;
+        f.State.CalmTurns = 1;
         f.Click(page->SquareImage(3));
         QDir::setCurrent(previous);
-        auto* next = f.screens.Find<mainbrd1>(ScreenId::mainbrd1);
+        auto* next = f.Screens.Find<mainbrd1>(ScreenId::mainbrd1);
         QVERIFY(next && next != page);
         QVERIFY(!next->SquareImage(3)->isEnabled());
         QCOMPARE(next->SquareNameLabel(3)->text(), QStringLiteral("Desert"));
@@ -175,61 +106,61 @@ private Q_SLOTS:
         QFETCH(int, army);
         QFETCH(bool, camp);
         QFETCH(bool, recruit);
-        DesertKingdom(f.state);
-        f.state.SquareOwned[1] = 1;
-        f.state.Treasury = treasury;
+        DesertKingdom(f.State);
+        f.State.SquareOwned[1] = 1;
+        f.State.Treasury = treasury;
         for (int i = 1; i <= army; ++i)
-            f.state.ArmyUnitName[i] = QStringLiteral("Imp");
-        f.state.ArmySize = int16_t(army);
-        f.state.CampVisitedThisTurn = camp;
-        f.state.RecruitVisitedThisTurn = recruit;
-        f.state.CreatureName[2] = QStringLiteral("Ogre");
-        f.state.SeaOfBloodFlag = f.state.ShadowMountainFlag = f.state.OldBattlefieldFlag = 1;
+            f.State.ArmyUnitName[i] = QStringLiteral("Imp");
+        f.State.ArmySize = int16_t(army);
+        f.State.CampVisitedThisTurn = camp;
+        f.State.RecruitVisitedThisTurn = recruit;
+        f.State.CreatureName[2] = QStringLiteral("Ogre");
+        f.State.SeaOfBloodFlag = f.State.ShadowMountainFlag = f.State.OldBattlefieldFlag = 1;
         auto* page = f.Open<mainbrd1>(ScreenId::mainbrd1);
-        QTEST(f.state.Treasury, "treasuryAfter");
-        QTEST(page->Label(QStringLiteral("Label41"))->isEnabled(), "recruitEnabled");
-        QCOMPARE(page->Label(QStringLiteral("Label46"))->text(), QStringLiteral("Gold in Treasury: %1").arg(f.state.Treasury));
-        QCOMPARE(f.state.CreatureName[2], QString());
-        QCOMPARE(f.state.SeaOfBloodFlag + f.state.ShadowMountainFlag + f.state.OldBattlefieldFlag, 0);
+        QTEST(f.State.Treasury, "treasuryAfter");
+        QTEST(page->Label(mainbrd1::RecruitButton)->isEnabled(), "recruitEnabled");
+        QCOMPARE(page->Label(mainbrd1::TreasuryLabel)->text(), QStringLiteral("Gold in Treasury: %1").arg(f.State.Treasury));
+        QCOMPARE(f.State.CreatureName[2], QString());
+        QCOMPARE(f.State.SeaOfBloodFlag + f.State.ShadowMountainFlag + f.State.OldBattlefieldFlag, 0);
     }
 
     void everyReturnToPageOneCollectsAgain()
     {
         GameFixture f;
-        DesertKingdom(f.state);
-        f.state.SquareOwned[1] = 1;
-        f.state.SquareOwned[25] = 1;
+        DesertKingdom(f.State);
+        f.State.SquareOwned[1] = 1;
+        f.State.SquareOwned[25] = 1;
         auto* page = f.Open<mainbrd1>(ScreenId::mainbrd1);
         for (int i = 0; i < 3; ++i) {
-            f.Click(page->Label(QStringLiteral("Label43")));
-            auto* page2 = f.screens.Find<mainbrd2>(ScreenId::mainbrd2);
+            f.Click(page->Label(mainbrd1::LowerPageButton));
+            auto* page2 = f.Screens.Find<mainbrd2>(ScreenId::mainbrd2);
             QVERIFY(page2);
             QCOMPARE(page2->SquareNameLabel(5)->text(), QStringLiteral("Desert"));
             QCOMPARE(page2->SquareNameLabel(6)->text(), QStringLiteral("26"));
-            f.Click(page2->Label(QStringLiteral("Label43")));
-            page = f.screens.Find<mainbrd1>(ScreenId::mainbrd1);
+            f.Click(page2->Label(BoardPage::LowerPageButton));
+            page = f.Screens.Find<mainbrd1>(ScreenId::mainbrd1);
         }
-        QCOMPARE(f.state.GoldThisTurn, 8);
-        QCOMPARE(page->Label(QStringLiteral("Label45"))->text(), QStringLiteral("Gold Collected this turn: 8"));
+        QCOMPARE(f.State.GoldThisTurn, 8);
+        QCOMPARE(page->Label(mainbrd1::GoldCollectedLabel)->text(), QStringLiteral("Gold Collected this turn: 8"));
     }
 
     void pageButtonsLeadWhereTheySay()
     {
         GameFixture f;
-        DesertKingdom(f.state);
-        f.Click(f.Open<mainbrd1>(ScreenId::mainbrd1)->Label(QStringLiteral("Label44")));
-        auto* page3 = f.screens.Find<mainbrd3>(ScreenId::mainbrd3);
+        DesertKingdom(f.State);
+        f.Click(f.Open<mainbrd1>(ScreenId::mainbrd1)->Label(mainbrd1::UpperPageButton));
+        auto* page3 = f.Screens.Find<mainbrd3>(ScreenId::mainbrd3);
         QVERIFY(page3);
         QCOMPARE(page3->windowTitle(), QStringLiteral("The Kingdom of Vaskor: #41-60"));
         QCOMPARE(page3->SquareNameLabel(20)->text(), QStringLiteral("60"));
-        f.Click(page3->Label(QStringLiteral("Label44")));
-        auto* page2 = f.screens.Find<mainbrd2>(ScreenId::mainbrd2);
-        QVERIFY(page2 && !f.screens.Find(ScreenId::mainbrd3));
-        QCOMPARE(page2->Label(QStringLiteral("Label43"))->text(), QStringLiteral("# 1-20"));
-        QCOMPARE(page2->Label(QStringLiteral("Label44"))->text(), QStringLiteral("# 41-60"));
+        f.Click(page3->Label(BoardPage::UpperPageButton));
+        auto* page2 = f.Screens.Find<mainbrd2>(ScreenId::mainbrd2);
+        QVERIFY(page2 && !f.Screens.Find(ScreenId::mainbrd3));
+        QCOMPARE(page2->Label(BoardPage::LowerPageButton)->text(), QStringLiteral("# 1-20"));
+        QCOMPARE(page2->Label(BoardPage::UpperPageButton)->text(), QStringLiteral("# 41-60"));
         QCOMPARE(page2->SquareImage(6)->geometry().topLeft(), QPoint(32, 128));
         QCOMPARE(page2->SquareNameLabel(6)->geometry().topLeft(), QPoint(24, 208));
-        QCOMPARE(f.sound.Files(), QStringList({ "bgbuttn.wav", "bgbuttn.wav" }));
+        QCOMPARE(f.Sound.Files(), QStringList({ "bgbuttn.wav", "bgbuttn.wav" }));
     }
 
     void pagesShowTheirOwnSquares_data()
@@ -251,12 +182,12 @@ private Q_SLOTS:
         QFETCH(int, square);
         QFETCH(QString, terrain);
         GameFixture f;
-        DesertKingdom(f.state);
-        f.state.SquareTerrain[square] = terrain;
-        f.state.SquareOwned[square] = 1;
-        const GameState before = f.state;
+        DesertKingdom(f.State);
+        f.State.SquareTerrain[square] = terrain;
+        f.State.SquareOwned[square] = 1;
+        const GameState before = f.State;
         const ScreenId id = square <= 40 ? ScreenId::mainbrd2 : ScreenId::mainbrd3;
-        auto* page = qobject_cast<BoardPage*>(f.screens.Open(id));
+        auto* page = qobject_cast<BoardPage*>(f.Screens.Open(id));
         const int position = (square - 1) % 20 + 1;
         QCOMPARE(page->SquareNameLabel(position)->text(), TerrainCatalogue::Find(terrain)->ShownName);
         QTEST(page->SquareYieldLabel(position)->text(), "yield");
@@ -264,8 +195,8 @@ private Q_SLOTS:
         QVERIFY(page->SquareImage(position)->HasPicture());
         QCOMPARE(page->SquareImage(position)->geometry().topLeft(),
                  QPoint((480 + 2160 * ((position - 1) % 5)) / 15, (120 + 1800 * ((position - 1) / 5)) / 15));
-        QCOMPARE(f.state, before);
-        QVERIFY(f.sound.Cues().empty());
+        QCOMPARE(f.State, before);
+        QVERIFY(f.Sound.Cues().empty());
     }
 
     void turnsOnPagesTwoAndThree_data()
@@ -288,101 +219,101 @@ private Q_SLOTS:
         QFETCH(int, calm);
         QFETCH(int, draw);
         GameFixture f;
-        DesertKingdom(f.state);
-        f.state.SquareTerrain[60] = QStringLiteral("Desert");
-        f.state.SquareTerrain[square] = terrain;
-        f.state.CalmTurns = int16_t(calm);
+        DesertKingdom(f.State);
+        f.State.SquareTerrain[60] = QStringLiteral("Desert");
+        f.State.SquareTerrain[square] = terrain;
+        f.State.CalmTurns = int16_t(calm);
         ClockDice clock;
         if (draw)
-            f.dice.Push(draw);
+            f.Dice.Push(draw);
         const ScreenId id = square <= 40 ? ScreenId::mainbrd2 : ScreenId::mainbrd3;
-        auto* page = qobject_cast<BoardPage*>(f.screens.Open(id));
-        f.dice.SetFallback(&clock);
+        auto* page = qobject_cast<BoardPage*>(f.Screens.Open(id));
+        f.Dice.SetFallback(&clock);
         f.Click(page->SquareImage((square - 1) % 20 + 1));
-        QVERIFY(!f.screens.Find(id));
+        QVERIFY(!f.Screens.Find(id));
         QFETCH(int, next);
-        QVERIFY(f.screens.Find(ScreenId(next)));
-        QCOMPARE(f.state.SquareOwned[square], int16_t(1));
+        QVERIFY(f.Screens.Find(ScreenId(next)));
+        QCOMPARE(f.State.SquareOwned[square], int16_t(1));
     }
 
     void turnOnAnotherPageEndsOnPageOne()
     {
         GameFixture f;
-        DesertKingdom(f.state);
-        f.state.CalmTurns = 2;
-        f.Click(f.Open<mainbrd1>(ScreenId::mainbrd1)->Label(QStringLiteral("Label44")));
-        f.sound.Clear();
-        f.Click(f.screens.Find<mainbrd3>(ScreenId::mainbrd3)->SquareImage(19));
-        QVERIFY(!f.screens.Find(ScreenId::mainbrd3));
-        auto* page = f.screens.Find<mainbrd1>(ScreenId::mainbrd1);
+        DesertKingdom(f.State);
+        f.State.CalmTurns = 2;
+        f.Click(f.Open<mainbrd1>(ScreenId::mainbrd1)->Label(mainbrd1::UpperPageButton));
+        f.Sound.Clear();
+        f.Click(f.Screens.Find<mainbrd3>(ScreenId::mainbrd3)->SquareImage(19));
+        QVERIFY(!f.Screens.Find(ScreenId::mainbrd3));
+        auto* page = f.Screens.Find<mainbrd1>(ScreenId::mainbrd1);
         QVERIFY(page);
-        QCOMPARE(f.state.SquareOwned[59], int16_t(1));
-        QCOMPARE(f.state.CalmTurns, int16_t(1));
-        QCOMPARE(f.sound.Cues(), (std::vector<RecordingSound::Cue> { { "cmlsnd.wav", SoundMode::Sync } }));
-        QCOMPARE(page->Label(QStringLiteral("Label45"))->text(), QStringLiteral("Gold Collected this turn: 1"));
+        QCOMPARE(f.State.SquareOwned[59], int16_t(1));
+        QCOMPARE(f.State.CalmTurns, int16_t(1));
+        QCOMPARE(f.Sound.Cues(), (std::vector<RecordingSound::Cue> { { "cmlsnd.wav", SoundMode::Sync } }));
+        QCOMPARE(page->Label(mainbrd1::GoldCollectedLabel)->text(), QStringLiteral("Gold Collected this turn: 1"));
     }
 
     void castleTurnOpensTheFinalCombatWithoutEndingTheTurn()
     {
         GameFixture f;
-        DesertKingdom(f.state);
-        f.state.GoldThisTurn = 5;
-        f.state.CampVisitedThisTurn = 1;
+        DesertKingdom(f.State);
+        f.State.GoldThisTurn = 5;
+        f.State.CampVisitedThisTurn = 1;
         ClockDice clock;
-        f.dice.SetFallback(&clock);
-        f.Click(f.Open<mainbrd1>(ScreenId::mainbrd1)->Label(QStringLiteral("Label44")));
-        f.sound.Clear();
-        f.Click(f.screens.Find<mainbrd3>(ScreenId::mainbrd3)->SquareImage(20));
-        QVERIFY(f.screens.Find(ScreenId::cascom));
-        QCOMPARE(f.sound.Cues().at(0), (RecordingSound::Cue { "fndcas.wav", SoundMode::Sync }));
-        QCOMPARE(f.state.GoldThisTurn, 5);
-        QCOMPARE(f.state.CampVisitedThisTurn, int16_t(1));
+        f.Dice.SetFallback(&clock);
+        f.Click(f.Open<mainbrd1>(ScreenId::mainbrd1)->Label(mainbrd1::UpperPageButton));
+        f.Sound.Clear();
+        f.Click(f.Screens.Find<mainbrd3>(ScreenId::mainbrd3)->SquareImage(20));
+        QVERIFY(f.Screens.Find(ScreenId::cascom));
+        QCOMPARE(f.Sound.Cues().at(0), (RecordingSound::Cue { "fndcas.wav", SoundMode::Sync }));
+        QCOMPARE(f.State.GoldThisTurn, 5);
+        QCOMPARE(f.State.CampVisitedThisTurn, int16_t(1));
     }
 
     void ownedSquarePlaysNoTurn()
     {
         GameFixture f;
-        DesertKingdom(f.state);
-        f.state.SquareOwned[4] = 1;
-        f.state.CampVisitedThisTurn = 1;
+        DesertKingdom(f.State);
+        f.State.SquareOwned[4] = 1;
+        f.State.CampVisitedThisTurn = 1;
         auto* page = f.Open<mainbrd1>(ScreenId::mainbrd1);
-        const GameState before = f.state;
+        const GameState before = f.State;
         page->ExploreSquare(4);
         GameFixture::Settle();
-        QCOMPARE(f.state, before);
-        QCOMPARE(f.screens.Find(ScreenId::mainbrd1), page);
-        QVERIFY(f.sound.Cues().empty());
+        QCOMPARE(f.State, before);
+        QCOMPARE(f.Screens.Find(ScreenId::mainbrd1), page);
+        QVERIFY(f.Sound.Cues().empty());
     }
 
     void sevenTurnsFromTheNameEntry()
     {
         GameFixture f;
-        GameFixture::ScriptKingdom(f.dice, 60);
+        GameFixture::ScriptKingdom(f.Dice, 60);
         auto* names = f.Open<entnam>(ScreenId::entnam);
-        QTest::keyClicks(names->TextBox(QStringLiteral("Text1")), QStringLiteral("Bran"));
-        f.Click(names->PushButton(QStringLiteral("Command1")));
-        QCOMPARE(f.dice.Remaining(), size_t(0));
+        QTest::keyClicks(names->TextBox(entnam::NameBox), QStringLiteral("Bran"));
+        f.Click(names->PushButton(entnam::OkButton));
+        QCOMPARE(f.Dice.Remaining(), size_t(0));
         // Squares 1-5 hold Ancient River (2-4 gold, one draw), 6-19 Ocean
         // (1 gold and a 10% draw), 20 on Desert.
         for (int turn = 1; turn <= 6; ++turn) {
             for (int owned = 1; owned < turn; ++owned)
-                f.dice.Push(owned <= 5 ? 2 : 100);
+                f.Dice.Push(owned <= 5 ? 2 : 100);
             if (turn <= 5)
-                f.dice.Push(2);
+                f.Dice.Push(2);
             else
-                f.dice.Push(100);
-            f.Click(f.screens.Find<mainbrd1>(ScreenId::mainbrd1)->SquareImage(turn));
-            QCOMPARE(f.dice.Remaining(), size_t(0));
+                f.Dice.Push(100);
+            f.Click(f.Screens.Find<mainbrd1>(ScreenId::mainbrd1)->SquareImage(turn));
+            QCOMPARE(f.Dice.Remaining(), size_t(0));
         }
-        QCOMPARE(f.state.CalmTurns, int16_t(0));
-        QCOMPARE(f.state.Treasury, 100 + 2 * 20 + 1);
+        QCOMPARE(f.State.CalmTurns, int16_t(0));
+        QCOMPARE(f.State.Treasury, 100 + 2 * 20 + 1);
         // The seventh turn is the first that draws a combat.
-        f.dice.Push(50);
+        f.Dice.Push(50);
         ClockDice clock;
-        f.dice.SetFallback(&clock);
-        f.Click(f.screens.Find<mainbrd1>(ScreenId::mainbrd1)->SquareImage(7));
-        QVERIFY(f.screens.Find(ScreenId::combt));
-        QVERIFY(!f.screens.Find(ScreenId::mainbrd1));
+        f.Dice.SetFallback(&clock);
+        f.Click(f.Screens.Find<mainbrd1>(ScreenId::mainbrd1)->SquareImage(7));
+        QVERIFY(f.Screens.Find(ScreenId::combt));
+        QVERIFY(!f.Screens.Find(ScreenId::mainbrd1));
     }
 };
 

@@ -1,66 +1,14 @@
 #include "board/Income.h"
-#include "platform/Dice.h"
 #include "state/GameState.h"
 #include "state/TerrainCatalogue.h"
+#include "support/ScriptedDice.h"
 
 #include <QTest>
 
-#include <deque>
 #include <iterator>
 #include <limits>
 
 namespace {
-// Returns scripted draws in order and notes every fault: a draw outside its
-// range, a draw past the end of the script, a draw without its own re-seed.
-class QueueDice final : public Dice {
-public:
-    explicit QueueDice(const QList<int>& draws = {}) : m_draws(draws.begin(), draws.end()) { }
-
-    void Push(int draw) { m_draws.push_back(draw); }
-    void Reseed() override
-    {
-        ++m_reseeds;
-        m_reseeded = true;
-    }
-    int Draw(int lo, int hi) override
-    {
-        m_ranges << QStringLiteral("%1-%2").arg(lo).arg(hi);
-        if (!m_reseeded)
-            m_faults << QStringLiteral("draw %1-%2 without a re-seed").arg(lo).arg(hi);
-        m_reseeded = false;
-        if (m_draws.empty()) {
-            m_faults << QStringLiteral("ran out of draws at %1-%2").arg(lo).arg(hi);
-            return lo;
-        }
-        const int value = m_draws.front();
-        m_draws.pop_front();
-        if (value < lo || value > hi) {
-            m_faults << QStringLiteral("draw %1 outside %2-%3").arg(value).arg(lo).arg(hi);
-            return lo;
-        }
-        return value;
-    }
-
-    // The ranges drawn, in order, as "lo-hi" words.
-    QString Ranges() const { return m_ranges.join(QLatin1Char(' ')); }
-    QStringList Faults() const
-    {
-        QStringList faults = m_faults;
-        if (!m_draws.empty())
-            faults << QStringLiteral("%1 scripted draws left over").arg(m_draws.size());
-        if (m_reseeds != m_ranges.size())
-            faults << QStringLiteral("%1 re-seeds for %2 draws").arg(m_reseeds).arg(m_ranges.size());
-        return faults;
-    }
-
-private:
-    std::deque<int> m_draws;
-    QStringList m_ranges;
-    QStringList m_faults;
-    qsizetype m_reseeds = 0;
-    bool m_reseeded = false;
-};
-
 #define VERIFY_DICE(dice) \
     QVERIFY2((dice).Faults().isEmpty(), qPrintable((dice).Faults().join(QStringLiteral("; "))))
 
@@ -226,14 +174,14 @@ void IncomeTest::rulePaysByItsDraws()
     expected.GoldThisTurn += paid;
     expected.NoGoldNextTurn = int16_t(flagAfter);
 
-    QueueDice dice(draws);
+    ScriptedDice dice(draws);
     ApplyIncomeRule(state, dice, terrain);
 
     QCOMPARE(state.Treasury, expected.Treasury);
     QCOMPARE(state.GoldThisTurn, expected.GoldThisTurn);
     QCOMPARE(state.NoGoldNextTurn, expected.NoGoldNextTurn);
     QVERIFY(state == expected);
-    QCOMPARE(dice.Ranges(), ranges);
+    QCOMPARE(dice.RangeText(), ranges);
     VERIFY_DICE(dice);
 }
 
@@ -274,7 +222,7 @@ void IncomeTest::onlyOwnedSquaresPay()
     expected.Treasury += paid;
     expected.GoldThisTurn += paid;
 
-    QueueDice dice;
+    ScriptedDice dice;
     for (int k = 0; k < paid; ++k)
         dice.Push(11);
     CollectTurnIncome(state, dice);
@@ -327,7 +275,7 @@ void IncomeTest::stormwindFlagIsSharedInSquareOrder()
     // Collections within one turn: GoldThisTurn keeps the running sum.
     int32_t total = 0;
     for (qsizetype c = 0; c < collections.size(); ++c) {
-        QueueDice dice(collections[c]);
+        ScriptedDice dice(collections[c]);
         CollectTurnIncome(state, dice);
         total += paid[c];
         QCOMPARE(state.Treasury, total);
@@ -365,7 +313,7 @@ void IncomeTest::sumsSaturateAtTheInt32Limit()
     state.SquareOwned[1] = 1;
     state.SquareOwned[2] = 1;
 
-    QueueDice dice;
+    ScriptedDice dice;
     CollectTurnIncome(state, dice);
 
     QCOMPARE(state.Treasury, treasuryAfter);
@@ -391,7 +339,7 @@ void IncomeTest::collectsSquaresInAscendingOrder()
         state.SquareOwned[k] = 1;
     }
 
-    QueueDice dice;
+    ScriptedDice dice;
     QStringList ranges;
     int32_t paid = 0;
     for (int k = run.First; k <= run.Last; ++k) {
@@ -402,7 +350,7 @@ void IncomeTest::collectsSquaresInAscendingOrder()
     }
     run.Run(state, dice);
 
-    QCOMPARE(dice.Ranges(), ranges.join(QLatin1Char(' ')));
+    QCOMPARE(dice.RangeText(), ranges.join(QLatin1Char(' ')));
     QCOMPARE(state.Treasury, paid);
     QCOMPARE(state.GoldThisTurn, paid);
     QCOMPARE(state.NoGoldNextTurn, int16_t(0));

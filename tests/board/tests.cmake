@@ -1,2 +1,3 @@
-varkoth_add_test(IncomeTest tests/board/IncomeTest.cpp)
+varkoth_add_rules_test(BoardRulesTest tests/board/BoardRulesTest.cpp)
+varkoth_add_rules_test(IncomeTest tests/board/IncomeTest.cpp)
 varkoth_add_test(BoardTest tests/board/BoardTest.cpp)

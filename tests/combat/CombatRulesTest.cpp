@@ -3,23 +3,13 @@
 #include "platform/Sound.h"
 #include "state/SoundCues.h"
 #include "support/ScriptedDice.h"
+#include "support/StuckDice.h"
 
 #include <QSet>
 #include <QTest>
 
 
 namespace {
-
-// Dice stuck on one value, as a clock that never moves could leave them.
-class StuckDice final : public Dice {
-public:
-    explicit StuckDice(int value) : m_value(value) { }
-    void Reseed() override { }
-    int Draw(int lo, int hi) override { return std::clamp(m_value, lo, hi); }
-
-private:
-    int m_value;
-};
 
 // One log for what the screen shows and what it plays, to check their order.
 class FightLog final : public FightDisplay, public Sound {
@@ -38,7 +28,7 @@ public:
     {
         entries << QStringLiteral("%1 %2").arg(Side(side), caption);
     }
-    void Play(const QString& file, SoundMode mode) override
+    void PlayFile(const QString& file, SoundMode mode) override
     {
         entries << QStringLiteral("%1 %2").arg(mode == SoundMode::Sync ? "sync" : "async", file);
     }
@@ -287,7 +277,7 @@ void CombatRulesTest::attackSoundNeverRepeatsTheLast()
 
     QCOMPARE(sound.Files(), played);
     for (const RecordingSound::Cue& cue : sound.Cues())
-        QCOMPARE(cue.mode, SoundMode::Sync);
+        QCOMPARE(cue.Mode, SoundMode::Sync);
     QCOMPARE(dice.Remaining(), size_t(0));
     QCOMPARE(dice.Reseeds(), int(draws.size()));
     QCOMPARE(QString::fromLatin1(SoundCues::AttackSounds[size_t(state.LastAttackSound)]), played.last());
@@ -436,6 +426,7 @@ void CombatRulesTest::fightRollsOccupiedSlotsAndPresentRows()
     QCOMPARE(log.entries, expected);
     QCOMPARE(state.ArmyTotal, int16_t(23));
     QCOMPARE(state.EnemyTotal, int16_t(10));
+    QCOMPARE(state.CombatFought, int16_t(1));
     QCOMPARE(dice.Remaining(), size_t(0));
     // Each row re-seeds before its sounds; the roll itself takes none.
     const std::vector<std::pair<int, int>>& ranges = dice.Ranges();

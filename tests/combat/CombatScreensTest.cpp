@@ -1,11 +1,9 @@
-#include "combat/CombatScreens.h"
+#include "combat/EnemyRows.h"
+#include "combat/comdisp.h"
+#include "combat/comres.h"
 #include "combat/pded.h"
 #include "combat/vict.h"
-#include "platform/Screens.h"
-#include "platform/Sound.h"
-#include "support/Placeholder.h"
-#include "state/GameState.h"
-#include "support/ScriptedDice.h"
+#include "support/GameFixture.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -22,63 +20,39 @@ namespace {
 // clicking during a fight would.
 class BusySound final : public Sound {
 public:
-    std::function<void()> duringFirstSyncCue;
-    RecordingSound recorded;
-    void Play(const QString& file, SoundMode mode) override
+    std::function<void()> DuringFirstSyncCue;
+    RecordingSound Recorded;
+
+protected:
+    void PlayFile(const QString& file, SoundMode mode) override
     {
-        recorded.Play(file, mode);
-        if (mode == SoundMode::Sync && duringFirstSyncCue)
-            std::exchange(duringFirstSyncCue, nullptr)();
+        Recorded.Play(file, mode);
+        if (mode == SoundMode::Sync && DuringFirstSyncCue)
+            std::exchange(DuringFirstSyncCue, nullptr)();
     }
 };
 
-struct CombatFixture {
-    GameState state;
-    ScriptedDice dice;
-    BusySound sound;
-    Screens screens;
-    GameContext game { state, dice, sound, screens };
-    bool ended = false;
-
-    CombatFixture()
-    {
-        screens.SetContext(&game);
-        screens.SetEnder([this] { ended = true; });
-        RegisterCombatScreens(screens);
-        screens.Register(ScreenId::mainbrd1, [](GameContext& g) -> Screen* {
-            return new PlaceholderScreen(g, ScreenId::mainbrd1, "The Kingdom of Vaskor: #1-20");
-        });
-    }
-    ~CombatFixture()
-    {
-        screens.EndProgram();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+// The combat screens with a stand-in for board page 1.
+struct CombatFixture : GameFixtureOf<ScriptedDice, BusySound> {
+    CombatFixture() { StandIn(ScreenId::mainbrd1, "The Kingdom of Vaskor: #1-20"); }
 
     FormLabel* Label(ScreenId id, const char* name) const
     {
-        Screen* screen = screens.Find(id);
+        Screen* screen = Screens.Find(id);
         return screen ? screen->Label(QString::fromLatin1(name)) : nullptr;
-    }
-    void Click(ScreenId id, const char* name)
-    {
-        FormLabel* label = Label(id, name);
-        QVERIFY2(label, name);
-        QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QStringList Cues() const
     {
         QStringList cues;
-        for (const RecordingSound::Cue& cue : sound.recorded.Cues())
-            cues << QStringLiteral("%1 %2").arg(cue.mode == SoundMode::Sync ? "sync" : "async", cue.file);
+        for (const RecordingSound::Cue& cue : Sound.Recorded.Cues())
+            cues << QStringLiteral("%1 %2").arg(cue.Mode == SoundMode::Sync ? "sync" : "async", cue.File);
         return cues;
     }
     int OpenCount() const
     {
         int count = 0;
         for (int i = 0; i < ScreenCount; ++i)
-            count += screens.Find(ScreenId(i)) ? 1 : 0;
+            count += Screens.Find(ScreenId(i)) ? 1 : 0;
         return count;
     }
 };
@@ -117,66 +91,68 @@ private Q_SLOTS:
 void CombatScreensTest::ordinaryCombatRunsFromPresentationToTheBoard()
 {
     CombatFixture f;
-    f.state.ArmyUnitName[1] = QStringLiteral("Tiger");
-    f.state.ArmyUnitLowPts[1] = 6;
-    f.state.ArmyUnitHighPts[1] = 11;
-    f.state.ArmySize = 1;
-    f.state.CombatFought = 1;
-    f.state.TempleOfLostTearsFlag = 1;
-    f.state.Treasury = 40;
+    f.State.ArmyUnitName[1] = QStringLiteral("Tiger");
+    f.State.ArmyUnitLowPts[1] = 6;
+    f.State.ArmyUnitHighPts[1] = 11;
+    f.State.ArmySize = 1;
+    f.State.CombatFought = 1;
+    f.State.TempleOfLostTearsFlag = 1;
+    f.State.Treasury = 40;
 
     // Goblin in row 1; rows 2, 5 and 8 miss.
-    f.dice.Push({ 11, 100, 100, 100 });
-    Screen* presentation = f.screens.Open(ScreenId::combt);
+    f.Dice.Push({ 11, 100, 100, 100 });
+    Screen* presentation = f.Screens.Open(ScreenId::combt);
     QVERIFY(presentation);
     QCOMPARE(presentation->windowTitle(), QStringLiteral("Combat - Enemy Presentation"));
-    QCOMPARE(f.Label(ScreenId::combt, "Label4")->text(), QStringLiteral("Goblin"));
-    for (const char* hidden : { "Label5", "Label6", "Label2", "Label7", "Label8", "Label11", "Label9", "Label10" })
-        QVERIFY2(!f.Label(ScreenId::combt, hidden)->isVisibleTo(presentation), hidden);
-    QCOMPARE(f.state.CombatFought, int16_t(0));
+    QCOMPARE(f.Label(ScreenId::combt, Presentation::RowLabels[1])->text(), QStringLiteral("Goblin"));
+    for (int row = 2; row <= CreatureEntryCount; ++row)
+        QVERIFY2(!f.Label(ScreenId::combt, Presentation::RowLabels[size_t(row)])->isVisibleTo(presentation), Presentation::RowLabels[size_t(row)]);
+    QCOMPARE(f.State.CombatFought, int16_t(0));
 
-    f.Click(ScreenId::combt, "Label13"); // "Start Combat"
-    QVERIFY(!f.screens.Find(ScreenId::combt));
-    Screen* fight = f.screens.Find(ScreenId::comdisp);
+    f.Click(ScreenId::combt, Presentation::StartButton); // "Start Combat"
+    QVERIFY(!f.Screens.Find(ScreenId::combt));
+    Screen* fight = f.Screens.Find(ScreenId::comdisp);
     QVERIFY(fight);
     QCOMPARE(fight->windowTitle(), QStringLiteral("Combat Results"));
-    QCOMPARE(f.Label(ScreenId::comdisp, "Label13")->text(), QStringLiteral("Click to engage enemy!"));
+    QCOMPARE(f.Label(ScreenId::comdisp, comdisp::FightButton)->text(), QStringLiteral("Click to engage enemy!"));
 
-    f.dice.Push({
+    f.Dice.Push({
         1, 3, 11, // Tiger: crack, 11
         50, // no luck
         2, 3, 4, 5, 3, // Goblin: crack again is redrawn, growl, impact, 3
         100, // no luck
     });
-    f.Click(ScreenId::comdisp, "Label13");
-    QCOMPARE(f.Label(ScreenId::comdisp, "Label3")->text(), QStringLiteral("Tiger - 11 cp"));
-    QCOMPARE(f.Label(ScreenId::comdisp, "Label12")->text(), QStringLiteral("Total: 11"));
-    QCOMPARE(f.Label(ScreenId::comdisp, "Label17")->text(), QStringLiteral("Goblin - 3 cp"));
-    QCOMPARE(f.Label(ScreenId::comdisp, "Label24")->text(), QStringLiteral("Total: 3"));
-    for (const char* shown : { "Label3", "Label12", "Label17", "Label24", "Label13" })
+    f.Click(ScreenId::comdisp, comdisp::FightButton);
+    QCOMPARE(f.Label(ScreenId::comdisp, comdisp::ArmyRowLabels[1])->text(), QStringLiteral("Tiger - 11 cp"));
+    QCOMPARE(f.Label(ScreenId::comdisp, comdisp::ArmyTotalLabel)->text(), QStringLiteral("Total: 11"));
+    QCOMPARE(f.Label(ScreenId::comdisp, comdisp::EnemyRowLabels[1])->text(), QStringLiteral("Goblin - 3 cp"));
+    QCOMPARE(f.Label(ScreenId::comdisp, comdisp::EnemyTotalLabel)->text(), QStringLiteral("Total: 3"));
+    for (const char* shown : { comdisp::ArmyRowLabels[1], comdisp::ArmyTotalLabel, comdisp::EnemyRowLabels[1],
+             comdisp::EnemyTotalLabel, comdisp::FightButton })
         QVERIFY2(f.Label(ScreenId::comdisp, shown)->isVisibleTo(fight), shown);
-    for (const char* hidden : { "Label4", "Label14", "Label15", "Label25", "Label26", "Label18" })
+    for (const char* hidden : { comdisp::ArmyRowLabels[2], comdisp::ArmyRowLabels[10], comdisp::ArmyBonusLabel,
+             comdisp::EnemyBonusLabel, comdisp::TempleMarkLabel, comdisp::EnemyRowLabels[2] })
         QVERIFY2(!f.Label(ScreenId::comdisp, hidden)->isVisibleTo(fight), hidden);
-    QCOMPARE(f.Label(ScreenId::comdisp, "Label13")->text(), QStringLiteral("Click to end combat."));
-    QCOMPARE(f.state.CombatFought, int16_t(1));
+    QCOMPARE(f.Label(ScreenId::comdisp, comdisp::FightButton)->text(), QStringLiteral("Click to end combat."));
+    QCOMPARE(f.State.CombatFought, int16_t(1));
 
     // Margin 8: chance 70; the Tiger falls in the first pass.
-    f.dice.Push({ 69, 19, 100, 100, 100, 100, 100, 100, 100, 100, 100 });
-    f.Click(ScreenId::comdisp, "Label13");
-    QVERIFY(!f.screens.Find(ScreenId::comdisp));
-    QVERIFY(f.screens.Find(ScreenId::comres));
-    QCOMPARE(f.screens.Find(ScreenId::comres)->windowTitle(), QStringLiteral("Victory!"));
-    QCOMPARE(f.Label(ScreenId::comres, "Label1")->text(), QStringLiteral("Casualties:"));
-    QCOMPARE(f.Label(ScreenId::comres, "Label4")->text(), QStringLiteral("Tiger"));
-    QVERIFY(f.Label(ScreenId::comres, "Label4")->isVisibleTo(f.screens.Find(ScreenId::comres)));
-    QCOMPARE(f.state.ArmySize, int16_t(0));
-    QCOMPARE(f.state.Treasury, 43);
+    f.Dice.Push({ 69, 19, 100, 100, 100, 100, 100, 100, 100, 100, 100 });
+    f.Click(ScreenId::comdisp, comdisp::FightButton);
+    QVERIFY(!f.Screens.Find(ScreenId::comdisp));
+    QVERIFY(f.Screens.Find(ScreenId::comres));
+    QCOMPARE(f.Screens.Find(ScreenId::comres)->windowTitle(), QStringLiteral("Victory!"));
+    QCOMPARE(f.Label(ScreenId::comres, comres::HeadingLabel)->text(), QStringLiteral("Casualties:"));
+    QCOMPARE(f.Label(ScreenId::comres, comres::CasualtyLabels[1])->text(), QStringLiteral("Tiger"));
+    QVERIFY(f.Label(ScreenId::comres, comres::CasualtyLabels[1])->isVisibleTo(f.Screens.Find(ScreenId::comres)));
+    QCOMPARE(f.State.ArmySize, int16_t(0));
+    QCOMPARE(f.State.Treasury, 43);
 
-    f.Click(ScreenId::comres, "Label3");
-    QVERIFY(!f.screens.Find(ScreenId::comres));
-    QVERIFY(f.screens.Find(ScreenId::mainbrd1));
+    f.Click(ScreenId::comres, comres::OkButton);
+    QVERIFY(!f.Screens.Find(ScreenId::comres));
+    QVERIFY(f.Screens.Find(ScreenId::mainbrd1));
     QCOMPARE(f.OpenCount(), 1);
-    QCOMPARE(f.dice.Remaining(), size_t(0));
+    QCOMPARE(f.Dice.Remaining(), size_t(0));
     const QStringList cues { "async combat.wav", "sync crack.wav", "sync growl.wav", "sync impact.wav",
         "async wncomb.wav", "async smbuttn.wav" };
     QCOMPARE(f.Cues(), cues);
@@ -186,27 +162,24 @@ void CombatScreensTest::castlePresentationShowsTheKingsTroops()
 {
     CombatFixture f;
     // Rows 4 and 9 miss, row 7 is fielded: the tests stand apart.
-    f.dice.Push({ 1, 2, 3, 41, 1, 36, 30, 36, 1, 21 });
-    Screen* screen = f.screens.Open(ScreenId::cascom);
+    f.Dice.Push({ 1, 2, 3, 41, 1, 36, 30, 36, 1, 21 });
+    Screen* screen = f.Screens.Open(ScreenId::cascom);
     QCOMPARE(screen->windowTitle(), QStringLiteral("Castle! - The King's Troops"));
-    QCOMPARE(f.Label(ScreenId::cascom, "Label1")->text(), QStringLiteral("Final Combat!"));
-    const struct {
-        const char* label;
-        const char* name;
-    } rows[] = { { "Label4", "Bugbear" }, { "Label5", "Horned Devil" }, { "Label6", "Devilkin" }, { "Label2", "" },
-        { "Label7", "Tiger" }, { "Label8", "Genie" }, { "Label11", "Genie" }, { "Label9", "Beholder" }, { "Label10", "" } };
-    for (const auto& row : rows) {
-        FormLabel* label = f.Label(ScreenId::cascom, row.label);
-        QCOMPARE(label->text(), QString::fromLatin1(row.name));
-        QCOMPARE(label->isVisibleTo(screen), *row.name != 0);
+    QCOMPARE(f.Label(ScreenId::cascom, Presentation::TitleLabel)->text(), QStringLiteral("Final Combat!"));
+    // By row 1-9: rows 4 and 9 stay empty.
+    const char* names[] = { "Bugbear", "Horned Devil", "Devilkin", "", "Tiger", "Genie", "Genie", "Beholder", "" };
+    for (int row = 1; row <= CreatureEntryCount; ++row) {
+        FormLabel* label = f.Label(ScreenId::cascom, Presentation::RowLabels[size_t(row)]);
+        QCOMPARE(label->text(), QString::fromLatin1(names[row - 1]));
+        QCOMPARE(label->isVisibleTo(screen), *names[row - 1] != 0);
     }
-    QCOMPARE(f.state.CreatureHighPts[6], int16_t(13));
-    QCOMPARE(f.state.FinalCombat, int16_t(1));
+    QCOMPARE(f.State.CreatureHighPts[6], int16_t(13));
+    QCOMPARE(f.State.FinalCombat, int16_t(1));
     QCOMPARE(f.Cues(), QStringList { "async combat.wav" });
 
-    f.Click(ScreenId::cascom, "Label13");
-    QVERIFY(!f.screens.Find(ScreenId::cascom));
-    QVERIFY(f.screens.Find(ScreenId::comdisp));
+    f.Click(ScreenId::cascom, Presentation::StartButton);
+    QVERIFY(!f.Screens.Find(ScreenId::cascom));
+    QVERIFY(f.Screens.Find(ScreenId::comdisp));
 }
 
 void CombatScreensTest::secondClickLeavesByTheTotals_data()
@@ -232,22 +205,22 @@ void CombatScreensTest::secondClickLeavesByTheTotals()
     QFETCH(ScreenId, next);
 
     CombatFixture f;
-    ReadyToLeave(f.state, army, enemy, finalCombat);
-    f.dice.Push(100); // the won-combat screen's casualty draw: none
-    Screen* fought = f.screens.Open(ScreenId::comdisp);
+    ReadyToLeave(f.State, army, enemy, finalCombat);
+    f.Dice.Push(100); // the won-combat screen's casualty draw: none
+    Screen* fought = f.Screens.Open(ScreenId::comdisp);
     QPointer<Screen> old(fought);
-    f.Click(ScreenId::comdisp, "Label13");
+    f.Click(ScreenId::comdisp, comdisp::FightButton);
 
     QVERIFY(!old);
-    Screen* opened = f.screens.Find(next);
+    Screen* opened = f.Screens.Find(next);
     QVERIFY(opened);
     QCOMPARE(f.OpenCount(), 1);
-    QCOMPARE(f.state.CombatFought, int16_t(0));
-    QCOMPARE(f.state.FinalCombat, int16_t(finalCombat));
+    QCOMPARE(f.State.CombatFought, int16_t(0));
+    QCOMPARE(f.State.FinalCombat, int16_t(finalCombat));
     if (next == ScreenId::comdisp)
-        QCOMPARE(f.Label(next, "Label13")->text(), QStringLiteral("Click to engage enemy!"));
+        QCOMPARE(f.Label(next, comdisp::FightButton)->text(), QStringLiteral("Click to engage enemy!"));
     if (next == ScreenId::comres)
-        QCOMPARE(f.Label(next, "Label1")->text(), QStringLiteral("No casualties reported."));
+        QCOMPARE(f.Label(next, comres::HeadingLabel)->text(), QStringLiteral("No casualties reported."));
 }
 
 void CombatScreensTest::endScreensShowTheirStoryAndEndTheProgram_data()
@@ -256,9 +229,12 @@ void CombatScreensTest::endScreensShowTheirStoryAndEndTheProgram_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("story");
     QTest::addColumn<QString>("jingle");
+    QTest::addColumn<QStringList>("controls"); // the title, the story, "OK"
 
-    QTest::newRow("victory") << ScreenId::vict << "Victory!" << QString::fromLatin1(VictoryText) << "wngm.wav";
-    QTest::newRow("defeat") << ScreenId::pded << "Defeat!" << QString::fromLatin1(DefeatText) << "death.wav";
+    QTest::newRow("victory") << ScreenId::vict << "Victory!" << QString::fromLatin1(VictoryText) << "wngm.wav"
+                             << QStringList { vict::TitleLabel, vict::StoryLabel, vict::OkButton };
+    QTest::newRow("defeat") << ScreenId::pded << "Defeat!" << QString::fromLatin1(DefeatText) << "death.wav"
+                            << QStringList { pded::TitleLabel, pded::StoryLabel, pded::OkButton };
 }
 
 void CombatScreensTest::endScreensShowTheirStoryAndEndTheProgram()
@@ -267,57 +243,58 @@ void CombatScreensTest::endScreensShowTheirStoryAndEndTheProgram()
     QFETCH(QString, caption);
     QFETCH(QString, story);
     QFETCH(QString, jingle);
+    QFETCH(QStringList, controls);
 
     CombatFixture f;
-    f.state.Treasury = 77;
-    f.state.ArmySize = 3;
-    const GameState before = f.state;
-    Screen* screen = f.screens.Open(id);
+    f.State.Treasury = 77;
+    f.State.ArmySize = 3;
+    const GameState before = f.State;
+    Screen* screen = f.Screens.Open(id);
     QCOMPARE(screen->windowTitle(), caption);
-    QCOMPARE(f.Label(id, "Label2")->text(), caption);
-    QCOMPARE(f.Label(id, "Label1")->text(), story);
+    QCOMPARE(f.Label(id, qPrintable(controls[0]))->text(), caption);
+    QCOMPARE(f.Label(id, qPrintable(controls[1]))->text(), story);
     QVERIFY(story.contains(id == ScreenId::vict ? "tyrant Vultmor.  Your name" : "Your quest ends here."));
 
-    f.Click(id, "Label3");
-    QVERIFY(f.ended);
+    f.Click(id, controls[2]);
+    QVERIFY(f.Ended);
     QCOMPARE(f.Cues(), (QStringList { "async " + jingle, "async bgbuttn.wav" }));
-    QVERIFY(f.state == before);
+    QVERIFY(f.State == before);
 }
 
 void CombatScreensTest::clicksDuringTheFightAreNotASecondClick()
 {
     CombatFixture f;
-    f.state.CreatureName[1] = QStringLiteral("Goblin");
-    f.state.CreatureLowPts[1] = 3;
-    f.state.CreatureHighPts[1] = 6;
-    f.screens.Open(ScreenId::comdisp);
-    FormLabel* button = f.Label(ScreenId::comdisp, "Label13");
-    f.sound.duringFirstSyncCue = [button] { PostClick(button); };
-    f.dice.Push({ 50, 1, 1, 4, 50 });
-    f.Click(ScreenId::comdisp, "Label13");
+    f.State.CreatureName[1] = QStringLiteral("Goblin");
+    f.State.CreatureLowPts[1] = 3;
+    f.State.CreatureHighPts[1] = 6;
+    f.Screens.Open(ScreenId::comdisp);
+    FormLabel* button = f.Label(ScreenId::comdisp, comdisp::FightButton);
+    f.Sound.DuringFirstSyncCue = [button] { PostClick(button); };
+    f.Dice.Push({ 50, 1, 1, 4, 50 });
+    f.Click(ScreenId::comdisp, comdisp::FightButton);
     QCoreApplication::processEvents();
 
-    QVERIFY(f.screens.Find(ScreenId::comdisp));
-    QCOMPARE(f.state.CombatFought, int16_t(1));
-    QCOMPARE(f.Label(ScreenId::comdisp, "Label13")->text(), QStringLiteral("Click to end combat."));
-    QCOMPARE(f.dice.Remaining(), size_t(0));
+    QVERIFY(f.Screens.Find(ScreenId::comdisp));
+    QCOMPARE(f.State.CombatFought, int16_t(1));
+    QCOMPARE(f.Label(ScreenId::comdisp, comdisp::FightButton)->text(), QStringLiteral("Click to end combat."));
+    QCOMPARE(f.Dice.Remaining(), size_t(0));
 }
 
 void CombatScreensTest::closeBoxDuringTheFightClosesOnlyThatScreen()
 {
     CombatFixture f;
-    f.state.CreatureName[1] = QStringLiteral("Goblin");
-    f.state.CreatureLowPts[1] = 3;
-    f.state.CreatureHighPts[1] = 6;
-    Screen* fight = f.screens.Open(ScreenId::comdisp);
-    f.sound.duringFirstSyncCue = [fight] { QCoreApplication::postEvent(fight, new QCloseEvent); };
-    f.dice.Push({ 50, 1, 1, 4, 50 });
-    f.Click(ScreenId::comdisp, "Label13");
+    f.State.CreatureName[1] = QStringLiteral("Goblin");
+    f.State.CreatureLowPts[1] = 3;
+    f.State.CreatureHighPts[1] = 6;
+    Screen* fight = f.Screens.Open(ScreenId::comdisp);
+    f.Sound.DuringFirstSyncCue = [fight] { QCoreApplication::postEvent(fight, new QCloseEvent); };
+    f.Dice.Push({ 50, 1, 1, 4, 50 });
+    f.Click(ScreenId::comdisp, comdisp::FightButton);
 
-    QVERIFY(!f.screens.Find(ScreenId::comdisp));
+    QVERIFY(!f.Screens.Find(ScreenId::comdisp));
     QCOMPARE(f.OpenCount(), 0);
-    QCOMPARE(f.dice.Remaining(), size_t(0));
-    QCOMPARE(f.state.EnemyTotal, int16_t(4));
+    QCOMPARE(f.Dice.Remaining(), size_t(0));
+    QCOMPARE(f.State.EnemyTotal, int16_t(4));
 }
 
 QTEST_MAIN(CombatScreensTest)

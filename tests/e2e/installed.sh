@@ -13,15 +13,10 @@ pid=""
 xvfb=""
 failures=0
 work=$(mktemp -d)
+e2e_name=installed
 prefix="$work/prefix"
 
-log() { echo "installed: $*"; }
-fail() { echo "installed: FAILED: $*" >&2; failures=$((failures + 1)); }
-die() {
-  echo "installed: FATAL: $*" >&2
-  [ -s "$work/game.log" ] && { echo "--- the game's output:" >&2; tail -n 20 "$work/game.log" >&2; }
-  exit 1
-}
+. "$(dirname "$0")/common.sh"
 cleanup() {
   [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
@@ -46,15 +41,7 @@ chmod -R a-w "$prefix"
 find "$prefix" -printf '%p %s %T@\n' | sort >"$work/install.before"
 
 # ---- the X server and the player ---------------------------------------------
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 1 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || die "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$work/display")"
-unset QT_QPA_PLATFORM XDG_DATA_HOME
+start_xvfb
 export SDL_AUDIODRIVER=dummy
 cd "$work" || die "no work folder"
 
@@ -83,14 +70,14 @@ start_game() {
   "$prefix/bin/varkoth" >>"$work/game.log" 2>&1 &
   pid=$!
   title=""
-  title=$(await_window "Varkoth") || die "no title window appeared"
+  title=$(await_window "$CAPTION_TITLE") || die "no title window appeared"
   sleep 0.5
 }
 
 save_from_the_camp() {
-  click "$1" 3240 7920 2175 375 # Camp
-  local camp; camp=$(await_window "Camp Screen") || die "no camp"
-  click "$camp" 5520 7080 2775 375 # Save And Exit Game
+  click "$1" $PAGE1_CAMP
+  local camp; camp=$(await_window "$CAPTION_CAMP") || die "no camp"
+  click "$camp" $CAMP_SAVE
   for _ in $(seq 1 100); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
@@ -101,8 +88,6 @@ save_from_the_camp() {
   [ "$rc" -eq 0 ] || die "the game exited with $rc after saving"
 }
 
-readonly LOAD="6240 4320 5055 495"
-readonly SQUARE1="480 120 1695 1215"
 player="$work/home/.local/share/varkoth"
 
 # ---- run 1: a new game, one turn, saved ----------------------------------------
@@ -113,19 +98,19 @@ for attempt in 1 2 3; do
   player="$HOME/.local/share/varkoth"
   mkdir -p "$HOME"
   start_game
-  greyed=$(brightness "$title" $LOAD)
-  click "$title" 6240 3000 5055 495 # Start a New Game
-  names=$(await_window "Varkoth Name Entry") || die "no name entry"
-  click "$names" 6600 3480 4695 495
+  greyed=$(brightness "$title" $TITLE_LOAD)
+  click "$title" $TITLE_START
+  names=$(await_window "$CAPTION_NAME") || die "no name entry"
+  click "$names" $NAME_BOX
   xdotool type --delay 20 "Aldric"
   xdotool key Return
-  page=$(await_window "The Kingdom of Vaskor: #1-20") || die "no board page 1"
+  page=$(await_window "$CAPTION_PAGE1") || die "no board page 1"
   sleep 0.5
-  click "$page" $SQUARE1
+  click "$page" $(cell 1)
   next=$(await_window ".+" "$page") || die "nothing followed the square turn"
-  if [ "$(xdotool getwindowname "$next")" = "The Kingdom of Vaskor: #1-20" ]; then
+  if [ "$(xdotool getwindowname "$next")" = "$CAPTION_PAGE1" ]; then
     sleep 0.5
-    awk -v v="$(brightness "$next" $SQUARE1)" 'BEGIN { exit !(v > 0.02) }' \
+    awk -v v="$(brightness "$next" $(cell 1))" 'BEGIN { exit !(v > 0.02) }' \
       || fail "the explored square shows no picture from the installed game folder"
     save_from_the_camp "$next"
     break
@@ -140,10 +125,10 @@ log "saved into $player"
 
 # ---- run 2: loaded from the title and saved again at once ----------------------
 start_game
-awk -v a="$(brightness "$title" $LOAD)" -v b="$greyed" 'BEGIN { exit !(a > b + 0.005) }' \
+awk -v a="$(brightness "$title" $TITLE_LOAD)" -v b="$greyed" 'BEGIN { exit !(a > b + 0.005) }' \
   || fail "\"Load a Saved Game\" is not offered"
-click "$title" $LOAD
-page=$(await_window "The Kingdom of Vaskor: #1-20") || die "the saved game did not load"
+click "$title" $TITLE_LOAD
+page=$(await_window "$CAPTION_PAGE1") || die "the saved game did not load"
 sleep 0.5
 save_from_the_camp "$page"
 cmp -s "$work/first.sav" "$player/varkoth.sav" \

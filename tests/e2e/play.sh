@@ -29,16 +29,9 @@ xvfb=""
 wm=""
 capture=""
 work=$(mktemp -d)
+e2e_name=e2e
 
-log() { echo "e2e: $*"; }
-# A wrong result that leaves the game playable: noted, and the run goes on.
-check_failed() { echo "e2e: FAILED: $*" >&2; failures=$((failures + 1)); }
-# A result the run cannot go on from.
-die() {
-  echo "e2e: FATAL: $*" >&2
-  [ -s "$work/game.log" ] && { echo "--- the game's output:" >&2; tail -n 30 "$work/game.log" >&2; }
-  exit 1
-}
+. "$(dirname "$0")/common.sh"
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
   [ -n "$capture" ] && kill "$capture" 2>/dev/null
@@ -49,15 +42,7 @@ cleanup() {
 trap cleanup EXIT
 
 # ---- the X server ----------------------------------------------------------
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 1 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || die "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$work/display")"
-unset QT_QPA_PLATFORM
+start_xvfb
 # The dummy driver plays at the sounds' own pace, silently.
 export SDL_AUDIODRIVER=dummy
 
@@ -69,54 +54,6 @@ for _ in $(seq 1 100); do
 done
 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || die "the window manager did not start"
 
-# ---- design places, twips ("left top width height") ------------------------
-readonly CAPTION_TITLE="Varkoth"
-readonly CAPTION_NAME="Varkoth Name Entry"
-readonly CAPTION_PAGE1="The Kingdom of Vaskor: #1-20"
-readonly CAPTION_PAGE2="The Kingdom of Vaskor: #21-40"
-readonly CAPTION_PAGE3="The Kingdom of Vaskor: #41-60"
-readonly CAPTION_CAMP="Camp Screen"
-readonly CAPTION_RECRUIT="Recruit Screen"
-readonly CAPTION_COMBAT="Combat - Enemy Presentation"
-readonly CAPTION_CASTLE="Castle! - The King's Troops"
-readonly CAPTION_FIGHT="Combat Results"
-readonly CAPTION_WON="Victory!"
-readonly CAPTION_DEFEAT="Defeat!"
-
-readonly TITLE_START="6240 3000 5055 495"
-readonly TITLE_LOAD="6240 4320 5055 495"
-readonly NAME_BOX="6600 3480 4695 495"
-readonly PAGE1_RECRUIT="480 7920 2175 375"
-readonly PAGE1_CAMP="3240 7920 2175 375"
-readonly PAGE1_TO_PAGE2="6000 7920 2175 375"
-readonly PAGE1_TO_PAGE3="8760 7920 2175 375"
-readonly PAGE2_TO_PAGE1="3000 7680 2175 375"
-readonly PAGE2_TO_PAGE3="6240 7680 2175 375"
-readonly PAGE3_TO_PAGE1="3120 7680 2175 375"
-readonly PAGE3_TO_PAGE2="6360 7680 2175 375"
-readonly CAMP_SAVE="5520 7080 2775 375"
-readonly CAMP_RETURN="6960 7800 3015 375"
-readonly CAMP_ARMY_LINE1="5640 1800 5535 375"
-readonly RECRUIT_OFFERS=("4800 3360 1455 1335" "7200 3360 1455 1335" "9600 3360 1455 1335")
-readonly RECRUIT_EXIT="6240 7560 3255 375"
-readonly PRESENTATION_START="7200 7080 3375 615"
-readonly FIGHT_BUTTON="4560 8040 3135 375"
-readonly FIGHT_PLATE="4440 7800 3420 780"
-readonly WON_OK="7080 7320 3015 495"
-readonly VICTORY_OK="7080 6480 3375 495"
-readonly DEFEAT_OK="4320 7560 3375 495"
-
-# A square's picture box on its page, position 1-20.
-cell() {
-  local p=$(( $1 - 1 ))
-  echo "$(( 480 + 2160 * (p % 5) )) $(( 120 + 1800 * (p / 5) )) 1695 1215"
-}
-page_caption() {
-  case "$1" in 1) echo "$CAPTION_PAGE1" ;; 2) echo "$CAPTION_PAGE2" ;; 3) echo "$CAPTION_PAGE3" ;; esac
-}
-page_of_caption() {
-  case "$1" in "$CAPTION_PAGE1") echo 1 ;; "$CAPTION_PAGE2") echo 2 ;; "$CAPTION_PAGE3") echo 3 ;; *) echo 0 ;; esac
-}
 
 # ---- the window system -----------------------------------------------------
 title_id="" # the title window, kept by id: the game empties its caption
@@ -199,7 +136,7 @@ click_changes_nothing() {
   alive || die "the game ended after a click on $what"
   local shown
   shown=$(game_screens)
-  [ "$shown" = "$screen_id"$'\t'"$screen_caption" ] || check_failed "a click on $what changed the screens to: $(printf '%s' "$shown" | cut -f2 | paste -sd '|')"
+  [ "$shown" = "$screen_id"$'\t'"$screen_caption" ] || fail "a click on $what changed the screens to: $(printf '%s' "$shown" | cut -f2 | paste -sd '|')"
 }
 
 # The region of a control, in pixels, shrunk by a margin so borders and
@@ -226,13 +163,13 @@ check_window_fixed() {
   state=$(xprop -id "$id" _NET_WM_STATE 2>/dev/null)
   actions=$(xprop -id "$id" _NET_WM_ALLOWED_ACTIONS 2>/dev/null)
   hints=$(xprop -id "$id" WM_NORMAL_HINTS 2>/dev/null)
-  case "$state" in *_NET_WM_STATE_MAXIMIZED_VERT*) ;; *) check_failed "$what is not maximized: $state" ;; esac
-  case "$state" in *_NET_WM_STATE_MAXIMIZED_HORZ*) ;; *) check_failed "$what is not maximized across: $state" ;; esac
-  case "$actions" in *_NET_WM_ACTION_RESIZE*|*_NET_WM_ACTION_MAXIMIZE*) check_failed "$what may be resized or restored: $actions" ;; esac
+  case "$state" in *_NET_WM_STATE_MAXIMIZED_VERT*) ;; *) fail "$what is not maximized: $state" ;; esac
+  case "$state" in *_NET_WM_STATE_MAXIMIZED_HORZ*) ;; *) fail "$what is not maximized across: $state" ;; esac
+  case "$actions" in *_NET_WM_ACTION_RESIZE*|*_NET_WM_ACTION_MAXIMIZE*) fail "$what may be resized or restored: $actions" ;; esac
   local min max
   min=$(printf '%s\n' "$hints" | awk '/minimum size/ { print $(NF-2), $NF }')
   max=$(printf '%s\n' "$hints" | awk '/maximum size/ { print $(NF-2), $NF }')
-  [ -n "$min" ] && [ "$min" = "$max" ] || check_failed "$what has no fixed size: minimum \"$min\", maximum \"$max\""
+  [ -n "$min" ] && [ "$min" = "$max" ] || fail "$what has no fixed size: minimum \"$min\", maximum \"$max\""
   local extents area width height
   extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed 's/.*= //; s/,//g')
   area=$(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | awk '{ print $3, $4 }')
@@ -240,11 +177,11 @@ check_window_fixed() {
   width=${before%x*}; height=${before#*x}
   read -r left right top bottom <<<"$extents"
   [ "$(( width + left + right )) $(( height + top + bottom ))" = "$area" ] \
-    || check_failed "$what and its frame ($before, frame $extents) do not fill the work area $area"
+    || fail "$what and its frame ($before, frame $extents) do not fill the work area $area"
   xdotool windowsize "$id" 400 300
   sleep 0.5
   after=$(xdotool getwindowgeometry "$id" | awk '/Geometry/ { print $2 }')
-  [ "$after" = "$before" ] || check_failed "$what was resized from $before to $after"
+  [ "$after" = "$before" ] || fail "$what was resized from $before to $after"
   log "  $what is maximized at a fixed $before"
 }
 
@@ -298,9 +235,9 @@ check_page_squares() {
     square=$(( 20 * (page - 1) + p ))
     state=${values[$i]%% *}; i=$((i + 1))
     if [ -n "${explored[$square]:-}" ]; then
-      awk -v v="$state" 'BEGIN { exit !(v > 0.02) }' || check_failed "explored square $square shows no picture on page $page"
+      awk -v v="$state" 'BEGIN { exit !(v > 0.02) }' || fail "explored square $square shows no picture on page $page"
     else
-      awk -v v="$state" 'BEGIN { exit !(v < 0.005) }' || check_failed "unexplored square $square is not dark on page $page"
+      awk -v v="$state" 'BEGIN { exit !(v < 0.005) }' || fail "unexplored square $square is not dark on page $page"
     fi
   done
 }
@@ -336,7 +273,7 @@ recruit() {
       log "hired offer $k"
       hired=1
       # A hire uses up recruiting for this turn.
-      recruit_button_yellow && check_failed "\"Recruit\" is still enabled after a hire"
+      recruit_button_yellow && fail "\"Recruit\" is still enabled after a hire"
       return 0
     fi
   done
@@ -366,11 +303,11 @@ watch_fight() {
   done
   stop_capture
   fight_watched=1
-  [ -n "$seen" ] || { check_failed "the fight's button did not come back"; return; }
+  [ -n "$seen" ] || { fail "the fight's button did not come back"; return; }
   local between=$(( seen - 2 ))
   log "  the fight reached the screen in $between frames before its end"
   if [ "$hired" = 1 ] && [ "$between" -lt 2 ]; then
-    check_failed "the fight appeared all at once: $between frame(s) between the click and its end"
+    fail "the fight appeared all at once: $between frame(s) between the click and its end"
   fi
 }
 
@@ -434,7 +371,7 @@ turn() {
   expect_next "$CAPTION_PAGE1" "$CAPTION_RECRUIT" "$CAPTION_COMBAT" "$CAPTION_CASTLE"
   stop_capture
   awk '$3 > 0.02 { found = 1 } END { exit !found }' "$work/frames" \
-    || check_failed "square $square's picture never reached the screen on page $page before the page closed"
+    || fail "square $square's picture never reached the screen on page $page before the page closed"
   case "$screen_caption" in
     "$CAPTION_RECRUIT") log "a Castle of Souls: free recruiting"; recruit ;;
     "$CAPTION_COMBAT") combat 0 ;;
@@ -475,14 +412,14 @@ new_game_until_saved() {
   click $TITLE_START
   expect_next "$CAPTION_NAME"
   [ -z "$(xdotool getwindowname "$title_id")" ] \
-    || check_failed "the emptied title window still has the caption \"$(xdotool getwindowname "$title_id")\""
+    || fail "the emptied title window still has the caption \"$(xdotool getwindowname "$title_id")\""
   click $NAME_BOX
   xdotool type --delay 30 "Aldric of Vaskor"
   xdotool key Return
   expect_next "$CAPTION_PAGE1"
   check_window_fixed
   check_page_squares
-  recruit_button_yellow || check_failed "\"Recruit\" is greyed at the start of a game"
+  recruit_button_yellow || fail "\"Recruit\" is greyed at the start of a game"
 
   # The camp of an empty army, then a hire, then the camp lists the unit.
   click $PAGE1_CAMP
@@ -498,7 +435,7 @@ new_game_until_saved() {
   if [ "$hired" = 1 ]; then
     local army_line; army_line=$(camp_army_line)
     log "camp slot 1 brightness: $empty_line empty, $army_line after the hire"
-    brighter "$army_line" "$empty_line" || check_failed "the camp shows no unit in slot 1 after a hire"
+    brighter "$army_line" "$empty_line" || fail "the camp shows no unit in slot 1 after a hire"
   fi
   click $CAMP_RETURN
   expect_next "$CAPTION_PAGE1"
@@ -517,8 +454,8 @@ new_game_until_saved() {
   expect_next "$CAPTION_CAMP"
   click $CAMP_SAVE
   expect_program_end "\"Save And Exit Game\""
-  [ -f "$XDG_DATA_HOME/varkoth/varkoth.sav" ] || check_failed "no saved game was written"
-  [ "$(head -c 1 "$XDG_DATA_HOME/varkoth/svi.vrk")" != 0 ] || check_failed "svi.vrk still marks no saved game"
+  [ -f "$XDG_DATA_HOME/varkoth/varkoth.sav" ] || fail "no saved game was written"
+  [ "$(head -c 1 "$XDG_DATA_HOME/varkoth/svi.vrk")" != 0 ] || fail "svi.vrk still marks no saved game"
   return 0
 }
 
@@ -528,7 +465,7 @@ load_and_fight() {
   local load_enabled
   load_enabled=$(look "$(region $TITLE_LOAD)" | cut -d' ' -f1)
   log "\"Load a Saved Game\" brightness: $(cat "$work/load-greyed") greyed, $load_enabled now"
-  brighter "$load_enabled" "$(cat "$work/load-greyed")" || check_failed "\"Load a Saved Game\" is not enabled once a game is saved"
+  brighter "$load_enabled" "$(cat "$work/load-greyed")" || fail "\"Load a Saved Game\" is not enabled once a game is saved"
   title_emptied=1
   click $TITLE_LOAD
   expect_next "$CAPTION_PAGE1"
@@ -556,7 +493,7 @@ load_and_fight() {
   "$wmclose" "$CAPTION_PAGE1" || die "could not close board page 1"
   sleep "$quiet_seconds"
   alive || die "the game ended when board page 1 was closed, with the title window still open"
-  [ -z "$(game_screens)" ] || check_failed "screens left after board page 1 closed: $(game_screens | cut -f2 | paste -sd '|')"
+  [ -z "$(game_screens)" ] || fail "screens left after board page 1 closed: $(game_screens | cut -f2 | paste -sd '|')"
   "$wmclose" --id "$title_id" || die "could not close the emptied title window"
   expect_program_end "the title window's close box"
 }

@@ -15,14 +15,9 @@ pid=""
 xvfb=""
 failures=0
 work=$(mktemp -d)
+e2e_name=signals
 
-log() { echo "signals: $*"; }
-fail() { echo "signals: FAILED: $*" >&2; failures=$((failures + 1)); }
-die() {
-  echo "signals: FATAL: $*" >&2
-  [ -s "$work/game.log" ] && { echo "--- the game's output:" >&2; tail -n 20 "$work/game.log" >&2; }
-  exit 1
-}
+. "$(dirname "$0")/common.sh"
 cleanup() {
   [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
@@ -39,15 +34,7 @@ rc=$?
 log "no display: exit $rc, \"$(cat "$work/err")\""
 
 # ---- the X server and a game folder with long rarity sounds --------------------
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 1 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || die "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$work/display")"
-unset QT_QPA_PLATFORM XDG_DATA_HOME
+start_xvfb
 export HOME="$work/home" SDL_AUDIODRIVER=dummy
 mkdir -p "$HOME" "$work/bin" "$work/share"
 cp "$game_binary" "$work/bin/varkoth"
@@ -71,7 +58,7 @@ start_game() {
   "$work/bin/varkoth" >>"$work/game.log" 2>&1 &
   pid=$!
   window=""
-  window=$(await_window "Varkoth") || die "no title window appeared"
+  window=$(await_window "$CAPTION_TITLE") || die "no title window appeared"
 }
 
 # The id of the game's visible window with this caption, once there is one
@@ -115,14 +102,14 @@ expect_clean_end() {
 # From the title to the first square turn; leaves board page 1 waiting on
 # the square's synchronous sound.
 explore_a_square() {
-  click "$window" 6240 3000 5055 495 # Start a New Game
-  local names; names=$(await_window "Varkoth Name Entry") || die "no name entry"
-  click "$names" 6600 3480 4695 495
+  click "$window" $TITLE_START
+  local names; names=$(await_window "$CAPTION_NAME") || die "no name entry"
+  click "$names" $NAME_BOX
   xdotool type --delay 20 "Bran"
   xdotool key Return
-  page=$(await_window "The Kingdom of Vaskor: #1-20") || die "no board page 1"
+  page=$(await_window "$CAPTION_PAGE1") || die "no board page 1"
   sleep 0.5
-  click "$page" 480 120 1695 1215 # square 1
+  click "$page" $(cell 1)
   clicked=$SECONDS
 }
 

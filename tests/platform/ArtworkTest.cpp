@@ -23,9 +23,9 @@ class ArtworkTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void EveryNamedFileIsThereAndReadable_data();
-    void EveryNamedFileIsThereAndReadable();
-    void DesignPicturesAreNotLooseFiles();
+    void everyNamedFileIsThereAndReadable_data();
+    void everyNamedFileIsThereAndReadable();
+    void designPicturesAreNotLooseFiles();
 
 private:
     static void Picture(const QString& file, QSize size = QSize());
@@ -52,7 +52,7 @@ void ArtworkTest::Wave(const QString& file, double maxSeconds)
     QTest::newRow(qPrintable(file)) << file << Kind::Wave << QSize() << maxSeconds;
 }
 
-void ArtworkTest::EveryNamedFileIsThereAndReadable_data()
+void ArtworkTest::everyNamedFileIsThereAndReadable_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<Kind>("kind");
@@ -82,7 +82,7 @@ void ArtworkTest::EveryNamedFileIsThereAndReadable_data()
         Wave(QLatin1String(SoundCues::AttackSounds[i]), 0.2);
 }
 
-void ArtworkTest::EveryNamedFileIsThereAndReadable()
+void ArtworkTest::everyNamedFileIsThereAndReadable()
 {
     QFETCH(QString, file);
     QFETCH(Kind, kind);
@@ -142,7 +142,7 @@ void ArtworkTest::EveryNamedFileIsThereAndReadable()
 
 // The game folder holds what the game reads by file name; a screen's own
 // picture there would only be a stale copy nobody reads.
-void ArtworkTest::DesignPicturesAreNotLooseFiles()
+void ArtworkTest::designPicturesAreNotLooseFiles()
 {
     for (const DesignPicture& picture : Artwork::DesignPictures())
         QVERIFY2(!QFile::exists(QLatin1String(picture.File)), picture.File);

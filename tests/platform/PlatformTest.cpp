@@ -1,8 +1,5 @@
-#include "platform/Screens.h"
-#include "platform/Sound.h"
+#include "support/GameFixture.h"
 #include "support/Placeholder.h"
-#include "state/GameState.h"
-#include "support/ScriptedDice.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -12,19 +9,13 @@
 #include <QTest>
 
 namespace {
-struct Fixture {
-    GameState state;
-    ScriptedDice dice;
-    RecordingSound sound;
-    Screens screens;
-    GameContext game { state, dice, sound, screens };
-    int ends = 0;
+// Stand-ins for the title, board page 1 and the camp: the screen manager
+// under test, not the screens.
+struct Fixture : GameFixture {
     Fixture()
     {
-        screens.SetContext(&game);
-        screens.SetEnder([this] { ++ends; });
         for (ScreenId id : { ScreenId::intro, ScreenId::mainbrd1, ScreenId::camp })
-            screens.Register(id, [id](GameContext& g) -> Screen* { return new PlaceholderScreen(g, id, ScreenName(id)); });
+            StandIn(id, ScreenName(id));
     }
 };
 void Settle() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -36,84 +27,84 @@ private Q_SLOTS:
     void openingTwiceBuildsAFreshScreen()
     {
         Fixture f;
-        QPointer<Screen> first = f.screens.Open(ScreenId::camp);
-        first->Label(QStringLiteral("Label1"))->setText(QStringLiteral("changed"));
-        f.screens.Close(ScreenId::camp);
-        QVERIFY(!f.screens.Find(ScreenId::camp));
+        QPointer<Screen> first = f.Screens.Open(ScreenId::camp);
+        first->Label(PlaceholderScreen::BackButton)->setText(QStringLiteral("changed"));
+        f.Screens.Close(ScreenId::camp);
+        QVERIFY(!f.Screens.Find(ScreenId::camp));
         QVERIFY(first); // alive until the running handler returns
         Settle();
         QVERIFY(!first);
-        Screen* second = f.screens.Open(ScreenId::camp);
-        QCOMPARE(second->Label(QStringLiteral("Label1"))->text(), QStringLiteral("Back to the kingdom"));
+        Screen* second = f.Screens.Open(ScreenId::camp);
+        QCOMPARE(second->Label(PlaceholderScreen::BackButton)->text(), QStringLiteral("Back to the kingdom"));
         QVERIFY(second->isVisible());
     }
 
     void handlerMayCloseItsOwnScreenAndOpenTheSameClass()
     {
         Fixture f;
-        Screen* page = f.screens.Open(ScreenId::mainbrd1);
-        QTest::mouseClick(page->Label(QStringLiteral("Label1")), Qt::LeftButton);
+        Screen* page = f.Screens.Open(ScreenId::mainbrd1);
+        QTest::mouseClick(page->Label(PlaceholderScreen::BackButton), Qt::LeftButton);
         Settle();
-        Screen* again = f.screens.Find(ScreenId::mainbrd1);
+        Screen* again = f.Screens.Find(ScreenId::mainbrd1);
         QVERIFY(again && again != page);
     }
 
     void programEndsWhenTheLastWindowIsClosedByItsBox()
     {
         Fixture f;
-        Screen* title = f.screens.Open(ScreenId::intro);
-        Screen* page = f.screens.Open(ScreenId::mainbrd1);
+        Screen* title = f.Screens.Open(ScreenId::intro);
+        Screen* page = f.Screens.Open(ScreenId::mainbrd1);
         title->close();
         QTest::qWait(20);
-        QCOMPARE(f.ends, 0);
-        QVERIFY(f.screens.Find(ScreenId::mainbrd1));
+        QCOMPARE(f.Endings, 0);
+        QVERIFY(f.Screens.Find(ScreenId::mainbrd1));
         page->close();
-        QTRY_COMPARE(f.ends, 1);
+        QTRY_COMPARE(f.Endings, 1);
     }
 
     // A window destroyed by anything but the screen manager counts as closed.
     void programEndsWhenTheLastWindowIsDestroyedFromOutside()
     {
         Fixture f;
-        Screen* title = f.screens.Open(ScreenId::intro);
-        delete f.screens.Open(ScreenId::mainbrd1);
+        Screen* title = f.Screens.Open(ScreenId::intro);
+        delete f.Screens.Open(ScreenId::mainbrd1);
         QTest::qWait(20);
-        QCOMPARE(f.ends, 0);
-        QVERIFY(!f.screens.Find(ScreenId::mainbrd1));
+        QCOMPARE(f.Endings, 0);
+        QVERIFY(!f.Screens.Find(ScreenId::mainbrd1));
         delete title;
-        QTRY_COMPARE(f.ends, 1);
-        QVERIFY(!f.screens.AnyOpen());
+        QTRY_COMPARE(f.Endings, 1);
+        QVERIFY(!f.Screens.AnyOpen());
     }
 
     void endingClosesEverythingWithoutClosingHandlersAndRefusesNewScreens()
     {
         Fixture f;
-        f.screens.Open(ScreenId::intro);
-        f.screens.Open(ScreenId::camp);
-        f.screens.EndProgram();
-        QCOMPARE(f.ends, 1);
-        QVERIFY(!f.screens.AnyOpen());
-        QVERIFY(!f.screens.Open(ScreenId::mainbrd1));
-        f.screens.EndProgram();
-        QCOMPARE(f.ends, 1);
+        f.Screens.Open(ScreenId::intro);
+        f.Screens.Open(ScreenId::camp);
+        f.Screens.EndProgram();
+        QCOMPARE(f.Endings, 1);
+        QVERIFY(!f.Screens.AnyOpen());
+        QVERIFY(!f.Screens.Open(ScreenId::mainbrd1));
+        f.Screens.EndProgram();
+        QCOMPARE(f.Endings, 1);
     }
 
     void disabledControlsTakeNoClicks()
     {
         Fixture f;
-        Screen* page = f.screens.Open(ScreenId::mainbrd1);
-        FormLabel* label = page->Label(QStringLiteral("Label1"));
+        Screen* page = f.Screens.Open(ScreenId::mainbrd1);
+        FormLabel* label = page->Label(PlaceholderScreen::BackButton);
         label->setEnabled(false);
         QTest::mouseClick(label, Qt::LeftButton);
         Settle();
-        QCOMPARE(f.screens.Find(ScreenId::mainbrd1), page);
+        QCOMPARE(f.Screens.Find(ScreenId::mainbrd1), page);
         QCOMPARE(label->cursor().shape(), Qt::ArrowCursor);
     }
 
     void labelsShowTextPlainly()
     {
         Fixture f;
-        FormLabel* label = f.screens.Open(ScreenId::camp)->Label(QStringLiteral("Label1"));
+        FormLabel* label = f.Screens.Open(ScreenId::camp)->Label(PlaceholderScreen::BackButton);
         label->setText(QStringLiteral("<b>Bran</b>"));
         QCOMPARE(label->textFormat(), Qt::PlainText);
     }

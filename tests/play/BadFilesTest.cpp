@@ -4,13 +4,21 @@
 // broken saved game with a message. The saved game and its marker live in
 // the player's own folder, the pictures and sounds in the game folder.
 
+#include "board/BoardPage.h"
+#include "board/mainbrd1.h"
+#include "combat/EnemyRows.h"
+#include "combat/comdisp.h"
+#include "combat/comres.h"
+#include "combat/pded.h"
+#include "combat/vict.h"
 #include "platform/Dice.h"
 #include "platform/Form.h"
-#include "platform/Screens.h"
 #include "platform/Sound.h"
-#include "screens/GameScreens.h"
-#include "screens/Kingdom.h"
-#include "screens/Marker.h"
+#include "recruit/recru.h"
+#include "screens/camp.h"
+#include "screens/entnam.h"
+#include "screens/intro.h"
+#include "state/Kingdom.h"
 #include "state/Artwork.h"
 #include "state/CreatureTable.h"
 #include "state/GameState.h"
@@ -19,7 +27,6 @@
 #include "state/TerrainCatalogue.h"
 #include "support/FileSizeLimit.h"
 #include "support/GameFixture.h"
-#include "support/ScriptedDice.h"
 #include "support/TemporaryPlayerFolder.h"
 
 #include <QDir>
@@ -286,49 +293,32 @@ private:
     QStringList m_locked;
 };
 
-// One run of the game in the current folder.
-struct Session {
-    GameState state;
-    ClockDice clock;
-    ScriptedDice dice;
-    std::unique_ptr<Sound> sound;
-    Screens screens;
-    GameContext context { state, dice, *sound, screens };
-    bool ended = false;
+// The sound of a session: the real mixer, or silence.
+class SessionSound final : public Sound {
+public:
+    void Use(std::unique_ptr<Sound> player) { m_player = std::move(player); }
 
+protected:
+    void PlayFile(const QString& file, SoundMode mode) override
+    {
+        if (m_player)
+            m_player->Play(file, mode);
+    }
+
+private:
+    std::unique_ptr<Sound> m_player;
+};
+
+// One run of the game in the current folder: scripted dice where a test
+// needs them, the clock's after the script.
+struct Session : GameFixtureOf<ScriptedDice, SessionSound> {
     explicit Session(bool realSound)
-        : sound(realSound ? CreateMixerSound() : std::make_unique<SilentSound>())
     {
-        dice.SetFallback(&clock);
-        screens.SetContext(&context);
-        screens.SetEnder([this] { ended = true; });
-        screens.SetShowWindows(false);
-        RegisterGameScreens(screens);
+        Sound.Use(realSound ? CreateMixerSound() : std::make_unique<SilentSound>());
+        Dice.SetFallback(&Clock);
+        HideWindows();
     }
-    ~Session()
-    {
-        screens.EndProgram();
-        Settle();
-    }
-
-    static void Settle()
-    {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    Screen* Find(ScreenId id) const { return screens.Find(id); }
-    void Click(QWidget* widget)
-    {
-        QVERIFY(widget);
-        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-        Settle();
-    }
-    void Click(ScreenId id, const char* label)
-    {
-        Screen* screen = Find(id);
-        QVERIFY2(screen, ScreenName(id));
-        Click(screen->Control(QString::fromLatin1(label)));
-    }
+    ClockDice Clock;
 };
 
 // A broken picture leaves its box empty, an intact one is shown. A truncated
@@ -342,10 +332,10 @@ void ExpectPicture(const GameFolder& folder, Damage damage, const FormImage* box
         QVERIFY2(!box->HasPicture(), qPrintable(file + QStringLiteral(" is broken but shows a picture")));
 }
 
-void ExpectPicture(const GameFolder& folder, Damage damage, Screen* screen, const char* box, const char* file)
+void ExpectPicture(const GameFolder& folder, Damage damage, Screen* screen, const QString& box, const char* file)
 {
     QVERIFY(screen);
-    ExpectPicture(folder, damage, screen->Image(QString::fromLatin1(box)), QString::fromLatin1(file));
+    ExpectPicture(folder, damage, screen->Image(box), QString::fromLatin1(file));
 }
 
 // The square turn on square n from its board page; calm turns bring the
@@ -355,38 +345,38 @@ void Explore(Session& s, const GameFolder& folder, Damage damage, ScreenId page,
     const int position = (square - 1) % 20 + 1;
     Screen* board = s.Find(page);
     QVERIFY2(board, ScreenName(page));
-    s.Click(board->Image(QStringLiteral("Image%1").arg(position)));
-    QCOMPARE(s.state.SquareOwned[square], int16_t(1));
+    s.Click(board->Image(BoardPage::SquareImageName(position)));
+    QCOMPARE(s.State.SquareOwned[square], int16_t(1));
     if (page != ScreenId::mainbrd1 || !s.Find(ScreenId::mainbrd1))
         return;
     Screen* again = s.Find(ScreenId::mainbrd1);
-    const TerrainRow* row = TerrainCatalogue::Find(s.state.SquareTerrain[square]);
+    const TerrainRow* row = TerrainCatalogue::Find(s.State.SquareTerrain[square]);
     QVERIFY(row);
-    QVERIFY(!again->Image(QStringLiteral("Image%1").arg(position))->isEnabled());
-    QCOMPARE(again->Label(QStringLiteral("Label%1").arg(2 * position - 1))->text(), QString::fromLatin1(row->ShownName));
-    ExpectPicture(folder, damage, again->Image(QStringLiteral("Image%1").arg(position)), QString::fromLatin1(row->PictureFile));
+    QVERIFY(!again->Image(BoardPage::SquareImageName(position))->isEnabled());
+    QCOMPARE(again->Label(BoardPage::SquareNameLabelName(position))->text(), QString::fromLatin1(row->ShownName));
+    ExpectPicture(folder, damage, again->Image(BoardPage::SquareImageName(position)), QString::fromLatin1(row->PictureFile));
 }
 
 // One fight to its end: the defeat screen ends the game, a won fight
 // returns to board page 1.
 void FightOnce(Session& s, const GameFolder& folder, Damage damage)
 {
-    ExpectPicture(folder, damage, s.Find(ScreenId::combt), "Image2", Artwork::BattlePicture);
-    s.Click(ScreenId::combt, "Label13");
+    ExpectPicture(folder, damage, s.Find(ScreenId::combt), Presentation::BattlePicture, Artwork::BattlePicture);
+    s.Click(ScreenId::combt, Presentation::StartButton);
     for (int round = 0; round < 20 && s.Find(ScreenId::comdisp); ++round) {
-        s.Click(ScreenId::comdisp, "Label13"); // fight
-        s.Click(ScreenId::comdisp, "Label13"); // leave, or fight again after a tie
+        s.Click(ScreenId::comdisp, comdisp::FightButton); // fight
+        s.Click(ScreenId::comdisp, comdisp::FightButton); // leave, or fight again after a tie
     }
     if (Screen* lost = s.Find(ScreenId::pded)) {
-        ExpectPicture(folder, damage, lost, "Image1", Artwork::DefeatPicture);
-        s.Click(ScreenId::pded, "Label3");
-        QVERIFY(s.ended);
+        ExpectPicture(folder, damage, lost, pded::DefeatPicture, Artwork::DefeatPicture);
+        s.Click(ScreenId::pded, pded::OkButton);
+        QVERIFY(s.Ended);
         return;
     }
     Screen* won = s.Find(ScreenId::comres);
     QVERIFY2(won, "a fight ends in the won-combat or the defeat screen");
-    ExpectPicture(folder, damage, won, "Image1", Artwork::FortressPicture);
-    s.Click(ScreenId::comres, "Label3");
+    ExpectPicture(folder, damage, won, comres::FortressPicture, Artwork::FortressPicture);
+    s.Click(ScreenId::comres, comres::OkButton);
     QVERIFY(s.Find(ScreenId::mainbrd1));
 }
 
@@ -394,28 +384,28 @@ void FightOnce(Session& s, const GameFolder& folder, Damage damage)
 // page buttons; with `combat`, square turns until a fight and the fight.
 void PlayShortGame(Session& s, const GameFolder& folder, Damage damage, bool combat, bool loadOffered = false)
 {
-    Screen* title = s.screens.Open(ScreenId::intro);
+    Screen* title = s.Screens.Open(ScreenId::intro);
     QVERIFY(title);
-    QCOMPARE(title->Label(QStringLiteral("Label1"))->isEnabled(), loadOffered);
-    ExpectPicture(folder, damage, title, "Image1", Artwork::TitlePicture);
-    ExpectPicture(folder, damage, title, "Image2", Artwork::ButtonPlate);
-    ExpectPicture(folder, damage, title, "Image4", Artwork::CreditPlate);
-    ExpectPicture(folder, damage, title, "Image5", Artwork::TitlePlate);
+    QCOMPARE(title->Label(intro::LoadButton)->isEnabled(), loadOffered);
+    ExpectPicture(folder, damage, title, intro::TitlePicture, Artwork::TitlePicture);
+    ExpectPicture(folder, damage, title, intro::StartPlate, Artwork::ButtonPlate);
+    ExpectPicture(folder, damage, title, intro::CreditPlate, Artwork::CreditPlate);
+    ExpectPicture(folder, damage, title, intro::TitlePlate, Artwork::TitlePlate);
 
     // Rare squares 1-5, uncommon 6-19, common 20-59, the castle on 60.
-    GameFixture::ScriptKingdom(s.dice, 60);
-    s.Click(ScreenId::intro, "Label6");
+    GameFixture::ScriptKingdom(s.Dice, 60);
+    s.Click(ScreenId::intro, intro::StartButton);
     Screen* names = s.Find(ScreenId::entnam);
     QVERIFY(names);
-    ExpectPicture(folder, damage, names, "Image2", Artwork::NameEntryPicture);
-    GameFixture::Type(names->TextBox(QStringLiteral("Text1")), QStringLiteral("Ælfrēd \U0001F409"));
-    s.Click(ScreenId::entnam, "Command1");
+    ExpectPicture(folder, damage, names, entnam::Picture, Artwork::NameEntryPicture);
+    GameFixture::Type(names->TextBox(entnam::NameBox), QStringLiteral("Ælfrēd \U0001F409"));
+    s.Click(ScreenId::entnam, entnam::OkButton);
     Screen* board = s.Find(ScreenId::mainbrd1);
     QVERIFY(board);
     QVERIFY(!s.Find(ScreenId::entnam));
-    QCOMPARE(s.state.LordName, QStringLiteral("Ælfrēd \U0001F409"));
-    QCOMPARE(board->Label(QStringLiteral("Label46"))->text(), QStringLiteral("Gold in Treasury: 100"));
-    ExpectPicture(folder, damage, board, "Image21", Artwork::BoardPlate);
+    QCOMPARE(s.State.LordName, QStringLiteral("Ælfrēd \U0001F409"));
+    QCOMPARE(board->Label(mainbrd1::TreasuryLabel)->text(), QStringLiteral("Gold in Treasury: 100"));
+    ExpectPicture(folder, damage, board, mainbrd1::RecruitPlate, Artwork::BoardPlate);
 
     for (int square : { 1, 2, 6 }) {
         Explore(s, folder, damage, ScreenId::mainbrd1, square);
@@ -424,43 +414,43 @@ void PlayShortGame(Session& s, const GameFolder& folder, Damage damage, bool com
     }
     QVERIFY(s.Find(ScreenId::mainbrd1));
 
-    s.Click(ScreenId::mainbrd1, "Label42");
+    s.Click(ScreenId::mainbrd1, mainbrd1::CampButton);
     Screen* camp = s.Find(ScreenId::camp);
     QVERIFY(camp);
-    ExpectPicture(folder, damage, camp, "Image1", Artwork::CampPicture);
-    ExpectPicture(folder, damage, camp, "Image2", Artwork::ArmyPanel);
-    s.Click(ScreenId::camp, "Label15");
+    ExpectPicture(folder, damage, camp, camp::CampPicture, Artwork::CampPicture);
+    ExpectPicture(folder, damage, camp, camp::ArmyPanel, Artwork::ArmyPanel);
+    s.Click(ScreenId::camp, camp::ReturnButton);
     QVERIFY(s.Find(ScreenId::mainbrd1));
 
-    QVERIFY(s.Find(ScreenId::mainbrd1)->Label(QStringLiteral("Label41"))->isEnabled());
-    s.Click(ScreenId::mainbrd1, "Label41");
+    QVERIFY(s.Find(ScreenId::mainbrd1)->Label(mainbrd1::RecruitButton)->isEnabled());
+    s.Click(ScreenId::mainbrd1, mainbrd1::RecruitButton);
     Screen* recruiting = s.Find(ScreenId::recru);
     QVERIFY(recruiting);
-    ExpectPicture(folder, damage, recruiting, "Image1", Artwork::RecruitPicture);
+    ExpectPicture(folder, damage, recruiting, recru::Picture, Artwork::RecruitPicture);
     QWidget* hire = nullptr;
     for (int k = 1; k <= OfferCount; ++k) {
-        FormImage* offer = recruiting->Image(QStringLiteral("Image%1").arg(k + 1));
+        FormImage* offer = recruiting->Image(recru::OfferPictures[size_t(k)]);
         for (const CreatureRow& row : CreatureTable::Rows())
-            if (s.state.CreatureName[k] == QLatin1String(row.Name))
+            if (s.State.CreatureName[k] == QLatin1String(row.Name))
                 ExpectPicture(folder, damage, offer, QString::fromLatin1(row.PictureFile));
         if (!hire && offer->isEnabled())
             hire = offer;
     }
     QVERIFY2(hire, "100 gold hires at least one offer");
     s.Click(hire);
-    QCOMPARE(s.state.ArmySize, int16_t(1));
+    QCOMPARE(s.State.ArmySize, int16_t(1));
     QVERIFY(s.Find(ScreenId::mainbrd1));
 
-    s.Click(ScreenId::mainbrd1, "Label43");
+    s.Click(ScreenId::mainbrd1, mainbrd1::LowerPageButton);
     Explore(s, folder, damage, ScreenId::mainbrd2, 21);
     QVERIFY(s.Find(ScreenId::mainbrd1));
-    s.Click(ScreenId::mainbrd1, "Label43");
+    s.Click(ScreenId::mainbrd1, mainbrd1::LowerPageButton);
     Screen* page2 = s.Find(ScreenId::mainbrd2);
     QVERIFY(page2);
-    QCOMPARE(page2->Label(QStringLiteral("Label1"))->text(), QStringLiteral("Desert"));
-    ExpectPicture(folder, damage, page2, "Image1", TerrainCatalogue::Find(QStringLiteral("Desert"))->PictureFile);
-    s.Click(ScreenId::mainbrd2, "Label44");
-    s.Click(ScreenId::mainbrd3, "Label43");
+    QCOMPARE(page2->Label(BoardPage::SquareNameLabelName(1))->text(), QStringLiteral("Desert"));
+    ExpectPicture(folder, damage, page2, BoardPage::SquareImageName(1), TerrainCatalogue::Find(QStringLiteral("Desert"))->PictureFile);
+    s.Click(ScreenId::mainbrd2, BoardPage::UpperPageButton);
+    s.Click(ScreenId::mainbrd3, BoardPage::LowerPageButton);
     QVERIFY(s.Find(ScreenId::mainbrd1));
 
     if (!combat)
@@ -488,22 +478,22 @@ void ExpectMessage(Screen* screen, const char* label, const char* opening)
 // why it could not be written and the game goes on.
 void SaveFromTheCamp(Session& s)
 {
-    s.screens.Open(ScreenId::intro);
-    s.Click(ScreenId::intro, "Label6");
-    s.Click(ScreenId::entnam, "Command1");
-    s.Click(ScreenId::mainbrd1, "Label42");
-    s.Click(ScreenId::camp, "Label13");
-    if (s.ended) {
+    s.Screens.Open(ScreenId::intro);
+    s.Click(ScreenId::intro, intro::StartButton);
+    s.Click(ScreenId::entnam, entnam::OkButton);
+    s.Click(ScreenId::mainbrd1, mainbrd1::CampButton);
+    s.Click(ScreenId::camp, camp::SaveButton);
+    if (s.Ended) {
         const LoadResult loaded = LoadGame();
-        QVERIFY2(loaded.state.has_value(), qPrintable(loaded.error));
-        QVERIFY(*loaded.state == s.state);
+        QVERIFY2(loaded.State.has_value(), qPrintable(loaded.Error));
+        QVERIFY(*loaded.State == s.State);
         QVERIFY(SavedGameMarked(PlayerFiles::Marker()));
         return;
     }
     Screen* camp = s.Find(ScreenId::camp);
     QVERIFY(camp);
-    ExpectMessage(camp, "Label16", "The game could not be saved");
-    s.Click(ScreenId::camp, "Label15");
+    ExpectMessage(camp, camp::SaveMessageLabel, "The game could not be saved");
+    s.Click(ScreenId::camp, camp::ReturnButton);
     QVERIFY(s.Find(ScreenId::mainbrd1));
 }
 
@@ -524,7 +514,7 @@ void SaveANewGame()
     GenerateKingdom(saved, dice, QStringLiteral("Bran"));
     saved.CampVisitedThisTurn = 1;
     const SaveResult result = SaveGameAndMark(saved);
-    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY2(result.Ok, qPrintable(result.Error));
 }
 
 }
@@ -558,7 +548,7 @@ void BadFilesTest::everyFileBrokenAtOnce()
         ClockDice dice;
         GenerateKingdom(saved, dice, QStringLiteral("Bran"));
         saved.CampVisitedThisTurn = 1;
-        QVERIFY(SaveGame(saved).ok);
+        QVERIFY(SaveGame(saved).Ok);
     }
     folder.BreakAll(EveryFileTheGameReads(), damage);
     // The mixer meets the broken sounds; intact ones would only take their
@@ -574,7 +564,7 @@ void BadFilesTest::everyFileBrokenAtOnce()
     SaveFromTheCamp(s);
     // A folder, a link or a pipe where the save or its marker belongs is not
     // written over.
-    QCOMPARE(s.ended, !BlocksSaving(damage));
+    QCOMPARE(s.Ended, !BlocksSaving(damage));
 }
 
 void BadFilesTest::everyTablePictureLeavesItsBoxEmpty()
@@ -594,45 +584,45 @@ void BadFilesTest::everyTablePictureLeavesItsBoxEmpty()
         if (keys.size() < SquareCount && row.Class != TerrainClass::Castle)
             keys << QString::fromLatin1(row.Key);
     for (int square = 1; square <= SquareCount; ++square) {
-        s.state.SquareTerrain[square] = keys[square - 1];
-        s.state.SquareOwned[square] = 1;
+        s.State.SquareTerrain[square] = keys[square - 1];
+        s.State.SquareOwned[square] = 1;
     }
     for (ScreenId id : { ScreenId::mainbrd1, ScreenId::mainbrd2, ScreenId::mainbrd3 }) {
-        Screen* page = s.screens.Open(id);
+        Screen* page = s.Screens.Open(id);
         QVERIFY(page);
         const int first = id == ScreenId::mainbrd1 ? 1 : id == ScreenId::mainbrd2 ? 21 : 41;
         for (int p = 1; p <= 20; ++p) {
-            const TerrainRow* row = TerrainCatalogue::Find(s.state.SquareTerrain[first + p - 1]);
-            FormImage* box = page->Image(QStringLiteral("Image%1").arg(p));
+            const TerrainRow* row = TerrainCatalogue::Find(s.State.SquareTerrain[first + p - 1]);
+            FormImage* box = page->Image(BoardPage::SquareImageName(p));
             QVERIFY(!box->isEnabled());
-            QCOMPARE(page->Label(QStringLiteral("Label%1").arg(2 * p - 1))->text(), QString::fromLatin1(row->ShownName));
+            QCOMPARE(page->Label(BoardPage::SquareNameLabelName(p))->text(), QString::fromLatin1(row->ShownName));
             ExpectPicture(folder, damage, box, QString::fromLatin1(row->PictureFile));
         }
-        s.screens.Close(id);
-        Session::Settle();
+        s.Screens.Close(id);
+        GameWiring::Settle();
     }
 
     // The offers come from the clock; open the recruiting screen until every
     // creature picture has been offered.
     const QStringList pictures = CreatureTable::PictureFiles();
     QSet<QString> offered;
-    s.state = GameState {};
+    s.State = GameState {};
     for (int visit = 0; visit < 5000 && offered.size() < pictures.size(); ++visit) {
-        s.state.Treasury = 1000000;
-        Screen* recruiting = s.screens.Open(ScreenId::recru);
+        s.State.Treasury = 1000000;
+        Screen* recruiting = s.Screens.Open(ScreenId::recru);
         QVERIFY(recruiting);
         for (int k = 1; k <= OfferCount; ++k) {
             for (const CreatureRow& row : CreatureTable::Rows()) {
-                if (s.state.CreatureName[k] != QLatin1String(row.Name))
+                if (s.State.CreatureName[k] != QLatin1String(row.Name))
                     continue;
                 offered.insert(QString::fromLatin1(row.PictureFile));
-                ExpectPicture(folder, damage, recruiting->Image(QStringLiteral("Image%1").arg(k + 1)),
+                ExpectPicture(folder, damage, recruiting->Image(recru::OfferPictures[size_t(k)]),
                               QString::fromLatin1(row.PictureFile));
-                QVERIFY(recruiting->Image(QStringLiteral("Image%1").arg(k + 1))->isEnabled());
+                QVERIFY(recruiting->Image(recru::OfferPictures[size_t(k)])->isEnabled());
             }
         }
-        s.screens.Close(ScreenId::recru);
-        Session::Settle();
+        s.Screens.Close(ScreenId::recru);
+        GameWiring::Settle();
     }
     QCOMPARE(offered.size(), pictures.size());
 }
@@ -686,28 +676,28 @@ void BadFilesTest::brokenSavedGameIsRefusedWithAMessage()
     OneBased<QString, SquareCount> kingdom;
     {
         Session s(false);
-        Screen* title = s.screens.Open(ScreenId::intro);
-        QVERIFY(title->Label(QStringLiteral("Label1"))->isEnabled());
-        s.Click(ScreenId::intro, "Label1");
+        Screen* title = s.Screens.Open(ScreenId::intro);
+        QVERIFY(title->Label(intro::LoadButton)->isEnabled());
+        s.Click(ScreenId::intro, intro::LoadButton);
         QVERIFY(!s.Find(ScreenId::mainbrd1));
-        QVERIFY(s.state == GameState {});
-        ExpectMessage(title, "Label7", "The saved game could not be loaded");
+        QVERIFY(s.State == GameState {});
+        ExpectMessage(title, intro::LoadMessageLabel, "The saved game could not be loaded");
         QCOMPARE(title->windowTitle(), QStringLiteral("Varkoth"));
 
         // A new game still starts, and its save replaces the broken one if
         // the folder lets it.
-        s.Click(ScreenId::intro, "Label6");
-        GameFixture::ScriptKingdom(s.dice, 60);
-        s.Click(ScreenId::entnam, "Command1");
-        s.Click(ScreenId::mainbrd1, "Image1");
-        s.Click(ScreenId::mainbrd1, "Label42");
-        s.Click(ScreenId::camp, "Label13");
-        lord = s.state.LordName;
-        kingdom = s.state.SquareTerrain;
+        s.Click(ScreenId::intro, intro::StartButton);
+        GameFixture::ScriptKingdom(s.Dice, 60);
+        s.Click(ScreenId::entnam, entnam::OkButton);
+        s.Click(ScreenId::mainbrd1, BoardPage::SquareImageName(1));
+        s.Click(ScreenId::mainbrd1, mainbrd1::CampButton);
+        s.Click(ScreenId::camp, camp::SaveButton);
+        lord = s.State.LordName;
+        kingdom = s.State.SquareTerrain;
         if (BlocksSaving(damage)) {
-            QVERIFY(!s.ended);
-            ExpectMessage(s.Find(ScreenId::camp), "Label16", "The game could not be saved");
-            s.Click(ScreenId::camp, "Label15");
+            QVERIFY(!s.Ended);
+            ExpectMessage(s.Find(ScreenId::camp), camp::SaveMessageLabel, "The game could not be saved");
+            s.Click(ScreenId::camp, camp::ReturnButton);
             QVERIFY(s.Find(ScreenId::mainbrd1));
             if (damage == Damage::Link) {
                 QVERIFY(QFileInfo(savedGame).isSymLink());
@@ -717,16 +707,16 @@ void BadFilesTest::brokenSavedGameIsRefusedWithAMessage()
             }
             return;
         }
-        QVERIFY(s.ended);
+        QVERIFY(s.Ended);
     }
     Session s(false);
-    Screen* title = s.screens.Open(ScreenId::intro);
-    QVERIFY(title->Label(QStringLiteral("Label1"))->isEnabled());
-    s.Click(ScreenId::intro, "Label1");
+    Screen* title = s.Screens.Open(ScreenId::intro);
+    QVERIFY(title->Label(intro::LoadButton)->isEnabled());
+    s.Click(ScreenId::intro, intro::LoadButton);
     QVERIFY(s.Find(ScreenId::mainbrd1));
-    QCOMPARE(s.state.LordName, lord);
-    QVERIFY(s.state.SquareTerrain == kingdom);
-    QCOMPARE(s.state.SquareOwned[1], int16_t(1));
+    QCOMPARE(s.State.LordName, lord);
+    QVERIFY(s.State.SquareTerrain == kingdom);
+    QCOMPARE(s.State.SquareOwned[1], int16_t(1));
 }
 
 // The disk fills while the camp saves: the old saved game and its marker
@@ -740,33 +730,33 @@ void BadFilesTest::aFullDiskKeepsTheSavedGameAndTheGame()
     const QStringList filesBefore = QDir(TemporaryPlayerFolder::Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 
     Session s(false);
-    s.screens.Open(ScreenId::intro);
-    s.Click(ScreenId::intro, "Label6");
-    GameFixture::ScriptKingdom(s.dice, 60);
-    s.Click(ScreenId::entnam, "Command1");
-    s.Click(ScreenId::mainbrd1, "Image1");
-    s.Click(ScreenId::mainbrd1, "Label42");
+    s.Screens.Open(ScreenId::intro);
+    s.Click(ScreenId::intro, intro::StartButton);
+    GameFixture::ScriptKingdom(s.Dice, 60);
+    s.Click(ScreenId::entnam, entnam::OkButton);
+    s.Click(ScreenId::mainbrd1, BoardPage::SquareImageName(1));
+    s.Click(ScreenId::mainbrd1, mainbrd1::CampButton);
     {
         const FileSizeLimit full(1);
-        s.Click(ScreenId::camp, "Label13");
+        s.Click(ScreenId::camp, camp::SaveButton);
     }
-    QVERIFY(!s.ended);
+    QVERIFY(!s.Ended);
     QVERIFY(s.Find(ScreenId::camp));
-    ExpectMessage(s.Find(ScreenId::camp), "Label16", "The game could not be saved");
+    ExpectMessage(s.Find(ScreenId::camp), camp::SaveMessageLabel, "The game could not be saved");
     QCOMPARE(TemporaryPlayerFolder::Read(QString::fromLatin1(SavedGameFile)), savedBefore);
     QCOMPARE(TemporaryPlayerFolder::Read(QString::fromLatin1(SavedGameMarkerFile)), markerBefore);
     QCOMPARE(QDir(TemporaryPlayerFolder::Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), filesBefore);
 
     // Play on, then save once there is room again.
-    s.Click(ScreenId::camp, "Label15");
-    s.Click(ScreenId::mainbrd1, "Image2");
-    s.Click(ScreenId::mainbrd1, "Label42");
-    s.Click(ScreenId::camp, "Label13");
-    QVERIFY(s.ended);
+    s.Click(ScreenId::camp, camp::ReturnButton);
+    s.Click(ScreenId::mainbrd1, BoardPage::SquareImageName(2));
+    s.Click(ScreenId::mainbrd1, mainbrd1::CampButton);
+    s.Click(ScreenId::camp, camp::SaveButton);
+    QVERIFY(s.Ended);
     const LoadResult loaded = LoadGame();
-    QVERIFY2(loaded.state, qPrintable(loaded.error));
-    QVERIFY(*loaded.state == s.state);
-    QCOMPARE(loaded.state->SquareOwned[2], int16_t(1));
+    QVERIFY2(loaded.State, qPrintable(loaded.Error));
+    QVERIFY(*loaded.State == s.State);
+    QCOMPARE(loaded.State->SquareOwned[2], int16_t(1));
 }
 
 void BadFilesTest::endingScreensWithoutTheirPictures()
@@ -776,13 +766,23 @@ void BadFilesTest::endingScreensWithoutTheirPictures()
         QSKIP("root reads every file whatever its permissions");
     GameFolder folder;
     folder.BreakAll(DesignPictureFiles() + SoundFiles(), damage);
-    for (auto [id, file] : { std::pair { ScreenId::vict, Artwork::VictoryPicture }, std::pair { ScreenId::pded, Artwork::DefeatPicture } }) {
+    const struct {
+        ScreenId Id;
+        const char* Box;
+        const char* Picture;
+        const char* OkPlate;
+        const char* OkButton;
+    } endings[] = {
+        { ScreenId::vict, vict::VictoryPicture, Artwork::VictoryPicture, vict::OkPlate, vict::OkButton },
+        { ScreenId::pded, pded::DefeatPicture, Artwork::DefeatPicture, pded::OkPlate, pded::OkButton },
+    };
+    for (const auto& ending : endings) {
         Session s(true);
-        Screen* screen = s.screens.Open(id);
-        ExpectPicture(folder, damage, screen, "Image1", file);
-        ExpectPicture(folder, damage, screen, "Image3", Artwork::ButtonPlate);
-        s.Click(id, "Label3");
-        QVERIFY(s.ended);
+        Screen* screen = s.Screens.Open(ending.Id);
+        ExpectPicture(folder, damage, screen, ending.Box, ending.Picture);
+        ExpectPicture(folder, damage, screen, ending.OkPlate, Artwork::ButtonPlate);
+        s.Click(ending.Id, ending.OkButton);
+        QVERIFY(s.Ended);
     }
 }
 

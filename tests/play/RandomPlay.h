@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <random>
 
+class Screen;
+enum class ScreenId;
+
 // Plays whole games through the real screens, headless, with the clock-seeded
 // dice and no sound, clicking at random among the controls that take clicks
 // and now and then using a close box. After every handler it checks the
@@ -39,6 +42,13 @@ public:
 
 private:
     struct Game;
+    enum class ActionKind;
+    struct Action;
+    void Violate(const Game& g, const QString& what);
+    void CheckRecord(Game& g, bool fromTitle);
+    Action ChooseAction(Game& g, Screen* front);
+    void Perform(Game& g, ScreenId id, const Action& action);
+    void TallyGame(const Game& g);
     uint64_t m_seed;
     int m_stepLimit;
     std::mt19937_64 m_choice;

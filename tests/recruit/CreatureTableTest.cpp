@@ -6,15 +6,15 @@
 class CreatureTableTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void RowsHoldTheirValues_data();
-    void RowsHoldTheirValues();
-    void RowsKeepTheTableInvariants();
-    void EightRowsCostAtMostTen();
-    void TiersListTheirRowsInOrder_data();
-    void TiersListTheirRowsInOrder();
+    void rowsHoldTheirValues_data();
+    void rowsHoldTheirValues();
+    void rowsKeepTheTableInvariants();
+    void eightRowsCostAtMostTen();
+    void tiersListTheirRowsInOrder_data();
+    void tiersListTheirRowsInOrder();
 };
 
-void CreatureTableTest::RowsHoldTheirValues_data()
+void CreatureTableTest::rowsHoldTheirValues_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("name");
@@ -38,7 +38,7 @@ void CreatureTableTest::RowsHoldTheirValues_data()
     QTest::newRow("last") << 99 << "Giant Wasp" << "wasp.gif" << 5 << 10 << 35 << medium << 39;
 }
 
-void CreatureTableTest::RowsHoldTheirValues()
+void CreatureTableTest::rowsHoldTheirValues()
 {
     QFETCH(int, row);
     const CreatureRow& r = CreatureTable::Row(row);
@@ -51,7 +51,7 @@ void CreatureTableTest::RowsHoldTheirValues()
     QTEST(r.TierIndex, "index");
 }
 
-void CreatureTableTest::RowsKeepTheTableInvariants()
+void CreatureTableTest::rowsKeepTheTableInvariants()
 {
     QCOMPARE(int(CreatureTable::Rows().size()), 99);
     QSet<QString> names;
@@ -66,7 +66,7 @@ void CreatureTableTest::RowsKeepTheTableInvariants()
     QCOMPARE(CreatureTable::PictureFiles().size(), 57);
 }
 
-void CreatureTableTest::EightRowsCostAtMostTen()
+void CreatureTableTest::eightRowsCostAtMostTen()
 {
     QList<int> cheap;
     for (int row = 1; row <= CreatureTable::RowCount; ++row)
@@ -75,7 +75,7 @@ void CreatureTableTest::EightRowsCostAtMostTen()
     QCOMPARE(cheap, (QList<int> { 9, 20, 30, 39, 48, 55, 67, 80 }));
 }
 
-void CreatureTableTest::TiersListTheirRowsInOrder_data()
+void CreatureTableTest::tiersListTheirRowsInOrder_data()
 {
     QTest::addColumn<int>("tier");
     QTest::addColumn<int>("size");
@@ -86,7 +86,7 @@ void CreatureTableTest::TiersListTheirRowsInOrder_data()
     QTest::newRow("strong") << int(EnemyTier::Strong) << 27 << 1 << 96;
 }
 
-void CreatureTableTest::TiersListTheirRowsInOrder()
+void CreatureTableTest::tiersListTheirRowsInOrder()
 {
     QFETCH(int, tier);
     const auto rows = CreatureTable::TierRows(EnemyTier(tier));

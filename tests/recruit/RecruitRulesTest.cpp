@@ -3,6 +3,7 @@
 #include "state/CreatureTable.h"
 #include "state/GameState.h"
 #include "support/ScriptedDice.h"
+#include "support/StuckDice.h"
 
 #include <QTest>
 
@@ -21,24 +22,6 @@ Offers LoadOffers(GameState& state, Dice& dice)
         offers[size_t(k - 1)] = Recruit::FillOffer(state, dice, k, Recruit::StartOffer(state, dice, k));
     return offers;
 }
-
-// A generator stuck on one value, whatever range is asked; it may even name
-// a value outside the range.
-class StuckDice final : public Dice {
-public:
-    explicit StuckDice(int value) : m_value(value) { }
-    void Reseed() override { }
-    int Draw(int, int) override
-    {
-        ++m_draws;
-        return m_value;
-    }
-    int Draws() const { return m_draws; }
-
-private:
-    int m_value;
-    int m_draws = 0;
-};
 
 void FillArmy(GameState& state, const QList<int>& slots)
 {
@@ -63,21 +46,21 @@ void SetOffer(GameState& state, int k, const char* name, int low, int high, int 
 class RecruitRulesTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void FillOfferRedrawsUntilAcceptable_data();
-    void FillOfferRedrawsUntilAcceptable();
-    void StartingRowsAreRedrawnWhileTheyRepeat();
-    void TreasuryOfTenOffersThreeOfTheEightCheapRows();
-    void NoAffordableRowLeavesOffersEmptyWithoutRedrawing_data();
-    void NoAffordableRowLeavesOffersEmptyWithoutRedrawing();
-    void StuckDiceStillEndTheLoading_data();
-    void StuckDiceStillEndTheLoading();
-    void HireFillsTheLowestFreeSlot_data();
-    void HireFillsTheLowestFreeSlot();
-    void HireIsRefusedWhenNothingCanBeHired_data();
-    void HireIsRefusedWhenNothingCanBeHired();
+    void fillOfferRedrawsUntilAcceptable_data();
+    void fillOfferRedrawsUntilAcceptable();
+    void startingRowsAreRedrawnWhileTheyRepeat();
+    void treasuryOfTenOffersThreeOfTheEightCheapRows();
+    void noAffordableRowLeavesOffersEmptyWithoutRedrawing_data();
+    void noAffordableRowLeavesOffersEmptyWithoutRedrawing();
+    void stuckDiceStillEndTheLoading_data();
+    void stuckDiceStillEndTheLoading();
+    void hireFillsTheLowestFreeSlot_data();
+    void hireFillsTheLowestFreeSlot();
+    void hireIsRefusedWhenNothingCanBeHired_data();
+    void hireIsRefusedWhenNothingCanBeHired();
 };
 
-void RecruitRulesTest::FillOfferRedrawsUntilAcceptable_data()
+void RecruitRulesTest::fillOfferRedrawsUntilAcceptable_data()
 {
     QTest::addColumn<int>("k");
     QTest::addColumn<int>("treasury");
@@ -113,7 +96,7 @@ void RecruitRulesTest::FillOfferRedrawsUntilAcceptable_data()
     QTest::newRow("circle: 150 becomes 145") << 1 << 150 << 0 << 1 << 1 << 0 << 1 << QList<int> {} << 1 << 145 << false << 1 << 0 << 0;
 }
 
-void RecruitRulesTest::FillOfferRedrawsUntilAcceptable()
+void RecruitRulesTest::fillOfferRedrawsUntilAcceptable()
 {
     QFETCH(int, k);
     QFETCH(int, start);
@@ -151,7 +134,7 @@ void RecruitRulesTest::FillOfferRedrawsUntilAcceptable()
         QCOMPARE(range, std::make_pair(1, 99));
 }
 
-void RecruitRulesTest::StartingRowsAreRedrawnWhileTheyRepeat()
+void RecruitRulesTest::startingRowsAreRedrawnWhileTheyRepeat()
 {
     GameState state;
     state.Treasury = 100;
@@ -166,7 +149,7 @@ void RecruitRulesTest::StartingRowsAreRedrawnWhileTheyRepeat()
     QCOMPARE(dice.Remaining(), size_t(0));
 }
 
-void RecruitRulesTest::TreasuryOfTenOffersThreeOfTheEightCheapRows()
+void RecruitRulesTest::treasuryOfTenOffersThreeOfTheEightCheapRows()
 {
     GameState state;
     state.Treasury = 10;
@@ -184,14 +167,14 @@ void RecruitRulesTest::TreasuryOfTenOffersThreeOfTheEightCheapRows()
     }
 }
 
-void RecruitRulesTest::NoAffordableRowLeavesOffersEmptyWithoutRedrawing_data()
+void RecruitRulesTest::noAffordableRowLeavesOffersEmptyWithoutRedrawing_data()
 {
     QTest::addColumn<int>("treasury");
     QTest::newRow("4 gold") << 4;
     QTest::newRow("no gold") << 0;
 }
 
-void RecruitRulesTest::NoAffordableRowLeavesOffersEmptyWithoutRedrawing()
+void RecruitRulesTest::noAffordableRowLeavesOffersEmptyWithoutRedrawing()
 {
     GameState state;
     QFETCH(int, treasury);
@@ -208,7 +191,7 @@ void RecruitRulesTest::NoAffordableRowLeavesOffersEmptyWithoutRedrawing()
     QCOMPARE(state.Treasury, treasury);
 }
 
-void RecruitRulesTest::StuckDiceStillEndTheLoading_data()
+void RecruitRulesTest::stuckDiceStillEndTheLoading_data()
 {
     QTest::addColumn<int>("value");
     QTest::addColumn<int>("treasury");
@@ -219,14 +202,14 @@ void RecruitRulesTest::StuckDiceStillEndTheLoading_data()
     QTest::newRow("stuck, castle of souls") << 50 << -1; // -1: free recruitment
 }
 
-void RecruitRulesTest::StuckDiceStillEndTheLoading()
+void RecruitRulesTest::stuckDiceStillEndTheLoading()
 {
     QFETCH(int, value);
     QFETCH(int, treasury);
     GameState state;
     state.Treasury = std::max(treasury, 0);
     state.CastleOfSoulsFlag = treasury < 0 ? 1 : 0;
-    StuckDice dice(value);
+    StuckDice dice(value, StuckDice::Range::Ignored);
 
     const Offers offers = LoadOffers(state, dice);
 
@@ -242,7 +225,7 @@ void RecruitRulesTest::StuckDiceStillEndTheLoading()
     QCOMPARE(state.CastleOfSoulsFlag, int16_t(0));
 }
 
-void RecruitRulesTest::HireFillsTheLowestFreeSlot_data()
+void RecruitRulesTest::hireFillsTheLowestFreeSlot_data()
 {
     QTest::addColumn<QList<int>>("occupied");
     QTest::addColumn<int>("cost");
@@ -253,7 +236,7 @@ void RecruitRulesTest::HireFillsTheLowestFreeSlot_data()
     QTest::newRow("only the first slot free") << QList<int> { 2, 3, 4, 5, 6, 7, 8, 9, 10 } << 40 << 1;
 }
 
-void RecruitRulesTest::HireFillsTheLowestFreeSlot()
+void RecruitRulesTest::hireFillsTheLowestFreeSlot()
 {
     QFETCH(QList<int>, occupied);
     QFETCH(int, cost);
@@ -275,7 +258,7 @@ void RecruitRulesTest::HireFillsTheLowestFreeSlot()
     QVERIFY(state == expected);
 }
 
-void RecruitRulesTest::HireIsRefusedWhenNothingCanBeHired_data()
+void RecruitRulesTest::hireIsRefusedWhenNothingCanBeHired_data()
 {
     QTest::addColumn<bool>("fullArmy");
     QTest::addColumn<int>("result");
@@ -283,7 +266,7 @@ void RecruitRulesTest::HireIsRefusedWhenNothingCanBeHired_data()
     QTest::newRow("empty offer") << false << int(Recruit::HireResult::NoOffer);
 }
 
-void RecruitRulesTest::HireIsRefusedWhenNothingCanBeHired()
+void RecruitRulesTest::hireIsRefusedWhenNothingCanBeHired()
 {
     QFETCH(bool, fullArmy);
     GameState state;

@@ -3,13 +3,18 @@
 // face wider than the one the screens were drawn for cuts captions in half,
 // so this runs with the game's own fonts registered.
 #include "board/BoardPage.h"
+#include "board/mainbrd1.h"
 #include "combat/CombatRules.h"
+#include "combat/comdisp.h"
+#include "combat/comres.h"
 #include "combat/EnemyRows.h"
 #include "combat/EnemyTiers.h"
 #include "platform/Dice.h"
-#include "screens/Kingdom.h"
+#include "recruit/recru.h"
 #include "screens/camp.h"
+#include "screens/intro.h"
 #include "state/CreatureTable.h"
+#include "state/Kingdom.h"
 #include "state/SaveGame.h"
 #include "state/TerrainCatalogue.h"
 #include "support/FileSizeLimit.h"
@@ -34,19 +39,21 @@ struct Shown {
     Setting setting = Setting::Plain;
 };
 
-QStringList Numbered(const char* pattern, std::initializer_list<int> numbers)
+// The labels of a table indexed from 1, as the screens number their rows.
+template <size_t N>
+QStringList FromOne(const std::array<const char*, N>& labels)
 {
     QStringList names;
-    for (int n : numbers)
-        names << QString::fromLatin1(pattern).arg(n);
+    for (size_t i = 1; i < N; ++i)
+        names << QString::fromLatin1(labels[i]);
     return names;
 }
 
-QStringList SquareNameLabels()
+QStringList SquareLabels(QString (*name)(int position))
 {
     QStringList names;
     for (int p = 1; p <= 20; ++p)
-        names << QStringLiteral("Label%1").arg(2 * p - 1);
+        names << name(p);
     return names;
 }
 
@@ -130,9 +137,9 @@ QStringList LoadMessages()
     QStringList messages;
     const auto refusal = [&](const QByteArray& contents) {
         player.Write(SavedGameFile, contents);
-        messages << LoadGame(player.File(SavedGameFile)).error;
+        messages << LoadGame(player.File(SavedGameFile)).Error;
     };
-    messages << LoadGame(player.File(SavedGameFile)).error;
+    messages << LoadGame(player.File(SavedGameFile)).Error;
     refusal({});
     refusal(QByteArray(64, char(0xff)));
     refusal("{\"format\":\"varkoth-save\",");
@@ -146,7 +153,7 @@ QStringList LoadMessages()
         ClockDice dice;
         GenerateKingdom(state, dice, QStringLiteral("Aldric of Vaskor"));
         state.CampVisitedThisTurn = 1;
-        if (SaveGame(state, player.File(SavedGameFile)).ok) {
+        if (SaveGame(state, player.File(SavedGameFile)).Ok) {
             QFile file(player.File(SavedGameFile));
             file.open(QIODevice::ReadOnly);
             QByteArray saved = file.readAll();
@@ -157,10 +164,10 @@ QStringList LoadMessages()
     }
     QFile::remove(player.File(SavedGameFile));
     QFile::link(player.File("elsewhere.sav"), player.File(SavedGameFile));
-    messages << LoadGame(player.File(SavedGameFile)).error;
+    messages << LoadGame(player.File(SavedGameFile)).Error;
     QFile::remove(player.File(SavedGameFile));
     QDir(player.folder).mkdir(QString::fromLatin1(SavedGameFile));
-    messages << LoadGame(player.File(SavedGameFile)).error;
+    messages << LoadGame(player.File(SavedGameFile)).Error;
     messages.removeAll(QString());
     messages.removeDuplicates();
     return messages;
@@ -177,22 +184,22 @@ QStringList SaveMessages()
     {
         const PlayerFolderLike player;
         const FileSizeLimit full(16);
-        messages << SaveGameAndMark(state, player.File(SavedGameFile), player.File(SavedGameMarkerFile)).error;
+        messages << SaveGameAndMark(state, player.File(SavedGameFile), player.File(SavedGameMarkerFile)).Error;
     }
     {
         const PlayerFolderLike player;
         QDir(player.folder).mkdir(QString::fromLatin1(SavedGameFile));
-        messages << SaveGameAndMark(state, player.File(SavedGameFile), player.File(SavedGameMarkerFile)).error;
+        messages << SaveGameAndMark(state, player.File(SavedGameFile), player.File(SavedGameMarkerFile)).Error;
     }
     {
         const PlayerFolderLike player;
         QFile::link(player.File("elsewhere.sav"), player.File(SavedGameFile));
-        messages << SaveGameAndMark(state, player.File(SavedGameFile), player.File(SavedGameMarkerFile)).error;
+        messages << SaveGameAndMark(state, player.File(SavedGameFile), player.File(SavedGameMarkerFile)).Error;
     }
     {
         const PlayerFolderLike player;
         QDir(player.folder).mkdir(QString::fromLatin1(SavedGameMarkerFile));
-        messages << SaveGameAndMark(state, player.File(SavedGameFile), player.File(SavedGameMarkerFile)).error;
+        messages << SaveGameAndMark(state, player.File(SavedGameFile), player.File(SavedGameMarkerFile)).Error;
     }
     {
         // A file where the player's folder should be made.
@@ -201,7 +208,7 @@ QStringList SaveMessages()
         QFile blocker(player.folder);
         blocker.open(QIODevice::WriteOnly);
         blocker.close();
-        messages << SaveGameAndMark(state, player.File(SavedGameFile), player.File(SavedGameMarkerFile)).error;
+        messages << SaveGameAndMark(state, player.File(SavedGameFile), player.File(SavedGameMarkerFile)).Error;
     }
     messages.removeAll(QString());
     messages.removeDuplicates();
@@ -226,7 +233,7 @@ const Shown Table[] = {
 
     // The board: terrain names and yields in every cell, the square numbers,
     // the gold lines.
-    { "square names", ScreenId::mainbrd1, SquareNameLabels,
+    { "square names", ScreenId::mainbrd1, [] { return SquareLabels(BoardPage::SquareNameLabelName); },
       [] {
           QStringList texts;
           for (const TerrainRow& row : TerrainCatalogue::Rows())
@@ -235,13 +242,7 @@ const Shown Table[] = {
               texts << QString::number(square);
           return texts;
       } },
-    { "square yields", ScreenId::mainbrd1,
-      [] {
-          QStringList names;
-          for (int p = 1; p <= 20; ++p)
-              names << QStringLiteral("Label%1").arg(2 * p);
-          return names;
-      },
+    { "square yields", ScreenId::mainbrd1, [] { return SquareLabels(BoardPage::SquareYieldLabelName); },
       [] {
           QStringList texts;
           for (const TerrainRow& row : TerrainCatalogue::Rows())
@@ -251,37 +252,37 @@ const Shown Table[] = {
           texts.removeDuplicates();
           return texts;
       } },
-    { "gold collected", ScreenId::mainbrd1, [] { return QStringList { "Label45" }; },
+    { "gold collected", ScreenId::mainbrd1, [] { return QStringList { mainbrd1::GoldCollectedLabel }; },
       [] { return GoldCaptions("Gold Collected this turn: "); } },
-    { "gold in the treasury", ScreenId::mainbrd1, [] { return QStringList { "Label46" }; },
+    { "gold in the treasury", ScreenId::mainbrd1, [] { return QStringList { mainbrd1::TreasuryLabel }; },
       [] { return GoldCaptions("Gold in Treasury: "); } },
 
     // Recruiting: any creature in any offer.
-    { "offer names", ScreenId::recru, [] { return Numbered("Label%1", { 1, 2, 3 }); }, CreatureNames },
-    { "offer points", ScreenId::recru, [] { return Numbered("Label%1", { 5, 6, 7 }); },
+    { "offer names", ScreenId::recru, [] { return FromOne(recru::OfferNameLabels); }, CreatureNames },
+    { "offer points", ScreenId::recru, [] { return FromOne(recru::OfferPointsLabels); },
       [] {
           QStringList texts;
           for (const CreatureRow& row : CreatureTable::Rows())
               texts << QStringLiteral("Combat Pts: %1-%2").arg(row.LowPts).arg(row.HighPts);
           return texts;
       } },
-    { "offer costs", ScreenId::recru, [] { return Numbered("Label%1", { 8, 9, 10 }); },
+    { "offer costs", ScreenId::recru, [] { return FromOne(recru::OfferCostLabels); },
       [] {
           QStringList texts { QStringLiteral("Free") };
           for (const CreatureRow& row : CreatureTable::Rows())
               texts << QStringLiteral("Gold Cost: %1").arg(row.GoldCost);
           return texts;
       } },
-    { "recruiting treasury", ScreenId::recru, [] { return QStringList { "Label11" }; },
+    { "recruiting treasury", ScreenId::recru, [] { return QStringList { recru::TreasuryLabel }; },
       [] { return GoldCaptions("Gold in Treasury: "); } },
-    { "recruiting notes", ScreenId::recru, [] { return QStringList { "Label4" }; },
+    { "recruiting notes", ScreenId::recru, [] { return QStringList { recru::InstructionLabel }; },
       [] {
           return QStringList { "Click on the creature you wish to recruit into your army.",
               "Your army is full: no creature can be recruited.", "Your treasury cannot pay for any creature." };
       } },
 
     // The camp: the lord's name in the title, any creature in any slot.
-    { "camp title", ScreenId::camp, [] { return QStringList { "Label4" }; },
+    { "camp title", ScreenId::camp, [] { return QStringList { camp::TitleLabel }; },
       [] {
           QStringList texts;
           for (const QString& name : WideNames())
@@ -289,7 +290,7 @@ const Shown Table[] = {
           return texts;
       },
       Setting::ShrunkToFit },
-    { "camp army lines", ScreenId::camp, [] { return QStringList(camp::ArmyLineLabel(1)); },
+    { "camp army lines", ScreenId::camp, [] { return QStringList(camp::ArmyLineLabels[1]); },
       [] {
           QStringList texts;
           for (const CreatureRow& row : CreatureTable::Rows())
@@ -300,35 +301,29 @@ const Shown Table[] = {
     // Combat: any enemy in any presentation row; every row, bonus, total and
     // button caption of a fight.
     { "presented enemies", ScreenId::combt,
-      [] {
-          QStringList names;
-          for (int row = 1; row <= CreatureEntryCount; ++row)
-              names << QString::fromLatin1(PresentationRowLabels[size_t(row)]);
-          return names;
-      },
-      EnemyNames },
+      [] { return FromOne(Presentation::RowLabels); }, EnemyNames },
     { "fight rows", ScreenId::comdisp,
-      [] { return Numbered("Label%1", { 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 17, 18, 19, 20, 21, 22, 23, 27, 28 }); },
+      [] { return FromOne(comdisp::ArmyRowLabels) + FromOne(comdisp::EnemyRowLabels); },
       [] {
           QStringList texts;
           for (const QString& name : CreatureNames() + EnemyNames())
               texts << RowCaption(name, 40);
           return texts;
       } },
-    { "fight bonuses", ScreenId::comdisp, [] { return Numbered("Label%1", { 15, 25 }); },
+    { "fight bonuses", ScreenId::comdisp, [] { return QStringList { comdisp::ArmyBonusLabel, comdisp::EnemyBonusLabel }; },
       [] { return QStringList { "Special Bonus: + 50", "Lady Luck! + 5 Bonus" }; } },
-    { "fight totals", ScreenId::comdisp, [] { return Numbered("Label%1", { 12, 24 }); },
+    { "fight totals", ScreenId::comdisp, [] { return QStringList { comdisp::ArmyTotalLabel, comdisp::EnemyTotalLabel }; },
       [] { return QStringList { TotalCaption(452), TotalCaption(-32768) }; } },
-    { "fight button", ScreenId::comdisp, [] { return QStringList { "Label13" }; },
+    { "fight button", ScreenId::comdisp, [] { return QStringList { comdisp::FightButton }; },
       [] { return QStringList { "Click to engage enemy!", "Stalemate! Fight again!.", "Click to end combat." }; } },
-    { "casualties", ScreenId::comres, [] { return Numbered("Label%1", { 4, 5, 6, 7, 8, 9, 10, 11, 12, 13 }); },
+    { "casualties", ScreenId::comres, [] { return FromOne(comres::CasualtyLabels); },
       CreatureNames },
-    { "casualty heading", ScreenId::comres, [] { return QStringList { "Label1" }; },
+    { "casualty heading", ScreenId::comres, [] { return QStringList { comres::HeadingLabel }; },
       [] { return QStringList { "Casualties:", "No casualties reported." }; } },
 
     // Why a saved game could not be loaded, or a game not saved.
-    { "load messages", ScreenId::intro, [] { return QStringList { "Label7" }; }, LoadMessages },
-    { "save messages", ScreenId::camp, [] { return QStringList { "Label16" }; }, SaveMessages },
+    { "load messages", ScreenId::intro, [] { return QStringList { intro::LoadMessageLabel }; }, LoadMessages },
+    { "save messages", ScreenId::camp, [] { return QStringList { camp::SaveMessageLabel }; }, SaveMessages },
 };
 
 }
@@ -350,9 +345,9 @@ private Q_SLOTS:
         const Shown& shown = Table[row];
         GameFixture f;
         ClockDice clock;
-        f.dice.SetFallback(&clock);
-        Ready(f.state, clock);
-        Screen* screen = f.screens.Open(shown.screen);
+        f.Dice.SetFallback(&clock);
+        Ready(f.State, clock);
+        Screen* screen = f.Screens.Open(shown.screen);
         QVERIFY(screen);
 
         QStringList labels = shown.labels ? shown.labels() : QStringList();

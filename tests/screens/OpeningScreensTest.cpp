@@ -2,7 +2,6 @@
 #include "screens/camp.h"
 #include "screens/entnam.h"
 #include "screens/intro.h"
-#include "screens/Marker.h"
 #include "state/SaveGame.h"
 #include "support/GameFixture.h"
 #include "support/TemporaryPlayerFolder.h"
@@ -30,21 +29,21 @@ private Q_SLOTS:
         GameFixture f;
         auto* title = f.Open<intro>(ScreenId::intro);
         QCOMPARE(title->windowTitle(), QStringLiteral("Varkoth"));
-        QTEST(title->Label(QStringLiteral("Label1"))->isEnabled(), "enabled");
-        QCOMPARE(f.sound.Cues().front(), (RecordingSound::Cue { QStringLiteral("opmus.wav"), SoundMode::Async }));
+        QTEST(title->Label(intro::LoadButton)->isEnabled(), "enabled");
+        QCOMPARE(f.Sound.Cues().front(), (RecordingSound::Cue { QStringLiteral("opmus.wav"), SoundMode::Async }));
     }
 
     void startNewGameEmptiesTheTitleAndOpensTheNameEntry()
     {
         GameFixture f;
         auto* title = f.Open<intro>(ScreenId::intro);
-        QVERIFY(title->Image(QStringLiteral("Image1"))->HasPicture());
-        f.Click(title->Label(QStringLiteral("Label6")));
-        QCOMPARE(f.sound.Files(), QStringList({ "opmus.wav", "scroll.wav" }));
-        for (const char* image : { "Image1", "Image2", "Image3", "Image4", "Image5" })
-            QVERIFY(!title->Image(QString::fromLatin1(image))->HasPicture());
-        for (const char* label : { "Label1", "Label2", "Label3", "Label5", "Label6" })
-            QVERIFY(title->Label(QString::fromLatin1(label))->isHidden());
+        QVERIFY(title->Image(intro::TitlePicture)->HasPicture());
+        f.Click(title->Label(intro::StartButton));
+        QCOMPARE(f.Sound.Files(), QStringList({ "opmus.wav", "scroll.wav" }));
+        for (const FormImage* image : title->findChildren<FormImage*>())
+            QVERIFY2(!image->HasPicture(), qPrintable(image->objectName()));
+        for (const FormLabel* label : title->findChildren<FormLabel*>())
+            QVERIFY2(label->isHidden(), qPrintable(label->objectName()));
         QCOMPARE(title->windowTitle(), QString());
         // Black from edge to edge: not even a picture's frame is left.
         const QImage shown = title->grab().toImage();
@@ -53,11 +52,11 @@ private Q_SLOTS:
             for (int x = 0; x < shown.width(); ++x)
                 lit += qGray(shown.pixel(x, y)) != 0;
         QCOMPARE(lit, 0);
-        QCOMPARE(f.screens.Find(ScreenId::intro), title);
-        auto* names = f.screens.Find<entnam>(ScreenId::entnam);
+        QCOMPARE(f.Screens.Find(ScreenId::intro), title);
+        auto* names = f.Screens.Find<entnam>(ScreenId::entnam);
         QVERIFY(names);
         QCOMPARE(names->windowTitle(), QStringLiteral("Varkoth Name Entry"));
-        QVERIFY(names->TextBox(QStringLiteral("Text1"))->hasFocus() || !names->isActiveWindow());
+        QVERIFY(names->TextBox(entnam::NameBox)->hasFocus() || !names->isActiveWindow());
     }
 
     void nameBoxTakesTwentyCharactersAsSeen_data()
@@ -73,21 +72,21 @@ private Q_SLOTS:
     {
         QFETCH(QString, typed);
         GameFixture f;
-        GameFixture::ScriptKingdom(f.dice, 60);
+        GameFixture::ScriptKingdom(f.Dice, 60);
         auto* names = f.Open<entnam>(ScreenId::entnam);
-        QLineEdit* box = names->TextBox(QStringLiteral("Text1"));
+        QLineEdit* box = names->TextBox(entnam::NameBox);
         GameFixture::Type(box, typed);
         QTest::keyClick(box, Qt::Key_Return);
         GameFixture::Settle();
-        QTEST(f.state.LordName, "stored");
-        QVERIFY(!f.screens.Find(ScreenId::entnam));
-        auto* page = f.screens.Find<mainbrd1>(ScreenId::mainbrd1);
+        QTEST(f.State.LordName, "stored");
+        QVERIFY(!f.Screens.Find(ScreenId::entnam));
+        auto* page = f.Screens.Find<mainbrd1>(ScreenId::mainbrd1);
         QVERIFY(page);
-        QCOMPARE(f.state.Treasury, 100);
-        QCOMPARE(page->Label(QStringLiteral("Label46"))->text(), QStringLiteral("Gold in Treasury: 100"));
-        QCOMPARE(page->Label(QStringLiteral("Label45"))->text(), QStringLiteral("Gold Collected this turn: 0"));
-        QVERIFY(page->Label(QStringLiteral("Label41"))->isEnabled());
-        QCOMPARE(f.sound.Files(), QStringList({ "smbuttn.wav" }));
+        QCOMPARE(f.State.Treasury, 100);
+        QCOMPARE(page->Label(mainbrd1::TreasuryLabel)->text(), QStringLiteral("Gold in Treasury: 100"));
+        QCOMPARE(page->Label(mainbrd1::GoldCollectedLabel)->text(), QStringLiteral("Gold Collected this turn: 0"));
+        QVERIFY(page->Label(mainbrd1::RecruitButton)->isEnabled());
+        QCOMPARE(f.Sound.Files(), QStringList({ "smbuttn.wav" }));
     }
 
     // Typed or pasted, nothing that is no letter of a name gets in: no control
@@ -112,23 +111,23 @@ private Q_SLOTS:
         QFETCH(bool, pasted);
         QFETCH(QString, text);
         GameFixture f;
-        GameFixture::ScriptKingdom(f.dice, 60);
+        GameFixture::ScriptKingdom(f.Dice, 60);
         auto* names = f.Open<entnam>(ScreenId::entnam);
-        QLineEdit* box = names->TextBox(QStringLiteral("Text1"));
+        QLineEdit* box = names->TextBox(entnam::NameBox);
         if (pasted)
             box->insert(text);
         else
             GameFixture::Type(box, text);
         QTEST(box->text(), "stored");
-        f.Click(names->PushButton(QStringLiteral("Command1")));
-        QTEST(f.state.LordName, "stored");
+        f.Click(names->PushButton(entnam::OkButton));
+        QTEST(f.State.LordName, "stored");
     }
 
     void twentyEmojiFitTheNameBox()
     {
         GameFixture f;
         auto* names = f.Open<entnam>(ScreenId::entnam);
-        QLineEdit* box = names->TextBox(QStringLiteral("Text1"));
+        QLineEdit* box = names->TextBox(entnam::NameBox);
         const QString dragon = QString::fromUtf8("\xF0\x9F\x90\x89");
         GameFixture::Type(box, dragon.repeated(21));
         QCOMPARE(box->text(), dragon.repeated(20));
@@ -140,12 +139,12 @@ private Q_SLOTS:
         f.Open<intro>(ScreenId::intro);
         f.Open<entnam>(ScreenId::entnam)->close();
         GameFixture::Settle();
-        QVERIFY(!f.screens.Find(ScreenId::entnam));
-        QCOMPARE(f.state, GameState());
-        QVERIFY(f.screens.Find(ScreenId::intro));
-        QVERIFY(!f.ended);
-        f.screens.Find(ScreenId::intro)->close();
-        QTRY_VERIFY(f.ended);
+        QVERIFY(!f.Screens.Find(ScreenId::entnam));
+        QCOMPARE(f.State, GameState());
+        QVERIFY(f.Screens.Find(ScreenId::intro));
+        QVERIFY(!f.Ended);
+        f.Screens.Find(ScreenId::intro)->close();
+        QTRY_VERIFY(f.Ended);
     }
 
     void campListsTheArmyBySlot_data()
@@ -163,43 +162,43 @@ private Q_SLOTS:
     {
         GameFixture f;
         QFETCH(QString, lord);
-        f.state.LordName = lord;
-        f.state.ArmyUnitName[1] = QStringLiteral("Imp");
-        f.state.ArmyUnitLowPts[1] = 3;
-        f.state.ArmyUnitHighPts[1] = 6;
-        f.state.ArmyUnitName[3] = QStringLiteral("Black Widow Spider");
-        f.state.ArmyUnitLowPts[3] = 7;
-        f.state.ArmyUnitHighPts[3] = 12;
-        f.state.ArmyUnitLowPts[2] = 9; // points of a free slot never show
+        f.State.LordName = lord;
+        f.State.ArmyUnitName[1] = QStringLiteral("Imp");
+        f.State.ArmyUnitLowPts[1] = 3;
+        f.State.ArmyUnitHighPts[1] = 6;
+        f.State.ArmyUnitName[3] = QStringLiteral("Black Widow Spider");
+        f.State.ArmyUnitLowPts[3] = 7;
+        f.State.ArmyUnitHighPts[3] = 12;
+        f.State.ArmyUnitLowPts[2] = 9; // points of a free slot never show
         auto* screen = f.Open<camp>(ScreenId::camp);
-        QTEST(screen->Label(QStringLiteral("Label4"))->text(), "title");
-        QCOMPARE(screen->Label(QStringLiteral("Label2"))->text(), QStringLiteral("Imp - Combat Pts: 3-6"));
-        QVERIFY(screen->Label(QStringLiteral("Label3"))->isHidden());
-        QCOMPARE(screen->Label(QStringLiteral("Label5"))->text(), QStringLiteral("Black Widow Spider - Combat Pts: 7-12"));
+        QTEST(screen->Label(camp::TitleLabel)->text(), "title");
+        QCOMPARE(screen->Label(camp::ArmyLineLabels[1])->text(), QStringLiteral("Imp - Combat Pts: 3-6"));
+        QVERIFY(screen->Label(camp::ArmyLineLabels[2])->isHidden());
+        QCOMPARE(screen->Label(camp::ArmyLineLabels[3])->text(), QStringLiteral("Black Widow Spider - Combat Pts: 7-12"));
         for (int slot = 4; slot <= 10; ++slot)
-            QVERIFY(screen->Label(camp::ArmyLineLabel(slot))->isHidden());
-        QCOMPARE(f.state.CampVisitedThisTurn, int16_t(1));
+            QVERIFY(screen->Label(camp::ArmyLineLabels[size_t(slot)])->isHidden());
+        QCOMPARE(f.State.CampVisitedThisTurn, int16_t(1));
     }
 
     void campReturnsWithoutIncomeAndExitEnds()
     {
         GameFixture f;
-        f.state.Treasury = 40;
-        f.state.GoldThisTurn = 7;
-        f.state.SquareTerrain[1] = QStringLiteral("Desert");
-        f.state.SquareOwned[1] = 1;
+        f.State.Treasury = 40;
+        f.State.GoldThisTurn = 7;
+        f.State.SquareTerrain[1] = QStringLiteral("Desert");
+        f.State.SquareOwned[1] = 1;
         auto* screen = f.Open<camp>(ScreenId::camp);
-        f.Click(screen->Label(QStringLiteral("Label15")));
-        auto* page = f.screens.Find<mainbrd1>(ScreenId::mainbrd1);
+        f.Click(screen->Label(camp::ReturnButton));
+        auto* page = f.Screens.Find<mainbrd1>(ScreenId::mainbrd1);
         QVERIFY(page);
-        QVERIFY(!f.screens.Find(ScreenId::camp));
-        QCOMPARE(f.state.Treasury, 40);
-        QCOMPARE(page->Label(QStringLiteral("Label45"))->text(), QStringLiteral("Gold Collected this turn: 7"));
+        QVERIFY(!f.Screens.Find(ScreenId::camp));
+        QCOMPARE(f.State.Treasury, 40);
+        QCOMPARE(page->Label(mainbrd1::GoldCollectedLabel)->text(), QStringLiteral("Gold Collected this turn: 7"));
 
-        f.Click(page->Label(QStringLiteral("Label42")));
-        f.Click(f.screens.Find(ScreenId::camp)->Label(QStringLiteral("Label14")));
-        QVERIFY(f.ended);
-        QCOMPARE(f.sound.Files(), QStringList({ "bgbuttn.wav", "bgbuttn.wav", "bgbuttn.wav" }));
+        f.Click(page->Label(mainbrd1::CampButton));
+        f.Click(f.Screens.Find(ScreenId::camp)->Label(camp::ExitButton));
+        QVERIFY(f.Ended);
+        QCOMPARE(f.Sound.Files(), QStringList({ "bgbuttn.wav", "bgbuttn.wav", "bgbuttn.wav" }));
     }
 
     void savedGameComesBackWithoutPayingTheTurnTwice()
@@ -208,34 +207,34 @@ private Q_SLOTS:
         GameState saved;
         {
             GameFixture f;
-            GameFixture::ScriptKingdom(f.dice, 33);
+            GameFixture::ScriptKingdom(f.Dice, 33);
             auto* names = f.Open<entnam>(ScreenId::entnam);
-            GameFixture::Type(names->TextBox(QStringLiteral("Text1")), QStringLiteral("Bran"));
-            f.Click(names->PushButton(QStringLiteral("Command1")));
-            f.state.SquareOwned[1] = 1;
-            f.state.ArmyUnitName[2] = QStringLiteral("Imp");
-            f.state.ArmyUnitLowPts[2] = 3;
-            f.state.ArmyUnitHighPts[2] = 6;
-            f.state.ArmySize = 1;
-            f.state.GoldThisTurn = 4;
-            f.Click(f.screens.Find(ScreenId::mainbrd1)->Label(QStringLiteral("Label42")));
-            f.Click(f.screens.Find(ScreenId::camp)->Label(QStringLiteral("Label13")));
-            QVERIFY(f.ended);
-            saved = f.state;
+            GameFixture::Type(names->TextBox(entnam::NameBox), QStringLiteral("Bran"));
+            f.Click(names->PushButton(entnam::OkButton));
+            f.State.SquareOwned[1] = 1;
+            f.State.ArmyUnitName[2] = QStringLiteral("Imp");
+            f.State.ArmyUnitLowPts[2] = 3;
+            f.State.ArmyUnitHighPts[2] = 6;
+            f.State.ArmySize = 1;
+            f.State.GoldThisTurn = 4;
+            f.Click(f.Screens.Find(ScreenId::mainbrd1)->Label(mainbrd1::CampButton));
+            f.Click(f.Screens.Find(ScreenId::camp)->Label(camp::SaveButton));
+            QVERIFY(f.Ended);
+            saved = f.State;
         }
         QVERIFY(SavedGameMarked(folder.FilePath(QStringLiteral("svi.vrk"))));
         GameFixture f;
         auto* title = f.Open<intro>(ScreenId::intro);
-        QVERIFY(title->Label(QStringLiteral("Label1"))->isEnabled());
-        f.Click(title->Label(QStringLiteral("Label1")));
-        auto* page = f.screens.Find<mainbrd1>(ScreenId::mainbrd1);
+        QVERIFY(title->Label(intro::LoadButton)->isEnabled());
+        f.Click(title->Label(intro::LoadButton));
+        auto* page = f.Screens.Find<mainbrd1>(ScreenId::mainbrd1);
         QVERIFY(page);
-        QCOMPARE(f.state, saved);
-        QCOMPARE(page->Label(QStringLiteral("Label45"))->text(), QStringLiteral("Gold Collected this turn: 4"));
+        QCOMPARE(f.State, saved);
+        QCOMPARE(page->Label(mainbrd1::GoldCollectedLabel)->text(), QStringLiteral("Gold Collected this turn: 4"));
         QCOMPARE(page->SquareNameLabel(1)->text(), QStringLiteral("Ancient River"));
         QCOMPARE(title->windowTitle(), QString());
-        QVERIFY(title->Label(QStringLiteral("Label6"))->isHidden());
-        QCOMPARE(f.sound.Files(), QStringList({ "opmus.wav", "scroll.wav" }));
+        QVERIFY(title->Label(intro::StartButton)->isHidden());
+        QCOMPARE(f.Sound.Files(), QStringList({ "opmus.wav", "scroll.wav" }));
     }
 
     void aSaveThatCannotBeWrittenKeepsTheGameOpen()
@@ -245,16 +244,16 @@ private Q_SLOTS:
         QVERIFY(QDir().mkdir(folder.FilePath(QStringLiteral("varkoth.sav"))));
         folder.Write(QStringLiteral("svi.vrk"), "0\n");
         GameFixture f;
-        f.state.LordName = QStringLiteral("Bran");
+        f.State.LordName = QStringLiteral("Bran");
         auto* screen = f.Open<camp>(ScreenId::camp);
-        f.Click(screen->Label(QStringLiteral("Label13")));
-        QVERIFY(!f.ended);
-        QCOMPARE(f.screens.Find(ScreenId::camp), screen);
-        QVERIFY(screen->Label(QStringLiteral("Label16"))->isVisibleTo(screen));
-        QVERIFY(screen->Label(QStringLiteral("Label16"))->text().startsWith(QStringLiteral("The game could not be saved")));
+        f.Click(screen->Label(camp::SaveButton));
+        QVERIFY(!f.Ended);
+        QCOMPARE(f.Screens.Find(ScreenId::camp), screen);
+        QVERIFY(screen->Label(camp::SaveMessageLabel)->isVisibleTo(screen));
+        QVERIFY(screen->Label(camp::SaveMessageLabel)->text().startsWith(QStringLiteral("The game could not be saved")));
         QVERIFY(!SavedGameMarked(folder.FilePath(QStringLiteral("svi.vrk"))));
-        f.Click(screen->Label(QStringLiteral("Label15")));
-        QVERIFY(f.screens.Find(ScreenId::mainbrd1));
+        f.Click(screen->Label(camp::ReturnButton));
+        QVERIFY(f.Screens.Find(ScreenId::mainbrd1));
     }
 
     void aBrokenSaveIsRefusedAndANewGameStillStarts()
@@ -264,15 +263,15 @@ private Q_SLOTS:
         folder.Write(QStringLiteral("varkoth.sav"), "{\"format\": \"varkoth-save\", \"version\": 1");
         GameFixture f;
         auto* title = f.Open<intro>(ScreenId::intro);
-        f.Click(title->Label(QStringLiteral("Label1")));
-        QVERIFY(!f.screens.Find(ScreenId::mainbrd1));
-        QCOMPARE(f.state, GameState());
-        QVERIFY(title->Label(QStringLiteral("Label7"))->isVisibleTo(title));
-        QVERIFY(title->Label(QStringLiteral("Label7"))->text().startsWith(QStringLiteral("The saved game could not be loaded")));
+        f.Click(title->Label(intro::LoadButton));
+        QVERIFY(!f.Screens.Find(ScreenId::mainbrd1));
+        QCOMPARE(f.State, GameState());
+        QVERIFY(title->Label(intro::LoadMessageLabel)->isVisibleTo(title));
+        QVERIFY(title->Label(intro::LoadMessageLabel)->text().startsWith(QStringLiteral("The saved game could not be loaded")));
         QCOMPARE(folder.Read(QStringLiteral("varkoth.sav")), QByteArray("{\"format\": \"varkoth-save\", \"version\": 1"));
-        f.Click(title->Label(QStringLiteral("Label6")));
-        QVERIFY(f.screens.Find(ScreenId::entnam));
-        QVERIFY(title->Label(QStringLiteral("Label7"))->isHidden());
+        f.Click(title->Label(intro::StartButton));
+        QVERIFY(f.Screens.Find(ScreenId::entnam));
+        QVERIFY(title->Label(intro::LoadMessageLabel)->isHidden());
     }
 };
 

@@ -1,4 +1,3 @@
-#include "screens/Marker.h"
 #include "state/GameState.h"
 #include "state/SaveGame.h"
 #include "state/TerrainCatalogue.h"
@@ -153,7 +152,7 @@ private Q_SLOTS:
         QVERIFY(m_dir.isValid());
         const QString path = Path(QStringLiteral("valid.sav"));
         const SaveResult saved = SaveGame(MidGame(), path);
-        QVERIFY2(saved.ok, qPrintable(saved.error));
+        QVERIFY2(saved.Ok, qPrintable(saved.Error));
         m_validBytes = ReadAll(path);
         m_valid = QJsonDocument::fromJson(m_validBytes).object();
         QVERIFY(!m_valid.isEmpty());
@@ -182,15 +181,15 @@ private Q_SLOTS:
         // Saving over an earlier game replaces it.
         GameState earlier = original;
         earlier.Treasury = 7;
-        QVERIFY(SaveGame(earlier, Path()).ok);
+        QVERIFY(SaveGame(earlier, Path()).Ok);
         const SaveResult saved = SaveGame(original, Path());
-        QVERIFY2(saved.ok, qPrintable(saved.error));
-        QVERIFY(saved.error.isEmpty());
+        QVERIFY2(saved.Ok, qPrintable(saved.Error));
+        QVERIFY(saved.Error.isEmpty());
 
         const LoadResult loaded = LoadGame(Path());
-        QVERIFY2(loaded.state, qPrintable(loaded.error));
-        QVERIFY(loaded.error.isEmpty());
-        QVERIFY(*loaded.state == original);
+        QVERIFY2(loaded.State, qPrintable(loaded.Error));
+        QVERIFY(loaded.Error.isEmpty());
+        QVERIFY(*loaded.State == original);
     }
 
     void valuesAtTheirLimitsRoundTrip()
@@ -214,10 +213,10 @@ private Q_SLOTS:
         s.LastAttackSound = 0;
         s.EnemyTotal = std::numeric_limits<int16_t>::min();
 
-        QVERIFY(SaveGame(s, Path()).ok);
+        QVERIFY(SaveGame(s, Path()).Ok);
         const LoadResult loaded = LoadGame(Path());
-        QVERIFY2(loaded.state, qPrintable(loaded.error));
-        QVERIFY(*loaded.state == s);
+        QVERIFY2(loaded.State, qPrintable(loaded.Error));
+        QVERIFY(*loaded.State == s);
     }
 
     void rejectsCorruptFile_data()
@@ -329,8 +328,8 @@ private Q_SLOTS:
         }
 
         const LoadResult loaded = LoadGame(path);
-        QVERIFY(!loaded.state);
-        QVERIFY(!loaded.error.isEmpty());
+        QVERIFY(!loaded.State);
+        QVERIFY(!loaded.Error.isEmpty());
 
         switch (setup) {
         case Setup::Missing:
@@ -369,8 +368,8 @@ private Q_SLOTS:
 
         WriteAll(Path(), m_validBytes);
         const SaveResult saved = SaveGame(s, Path());
-        QVERIFY(!saved.ok);
-        QVERIFY(!saved.error.isEmpty());
+        QVERIFY(!saved.Ok);
+        QVERIFY(!saved.Error.isEmpty());
         QVERIFY(ReadAll(Path()) == m_validBytes);
     }
 
@@ -399,8 +398,8 @@ private Q_SLOTS:
         const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 
         const SaveResult saved = SaveGame(MidGame(), path);
-        QVERIFY(!saved.ok);
-        QVERIFY(!saved.error.isEmpty());
+        QVERIFY(!saved.Ok);
+        QVERIFY(!saved.Error.isEmpty());
         // No half-written or temporary file is left behind.
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
         if (readOnlyFolder)
@@ -420,8 +419,42 @@ private Q_SLOTS:
         }
         QVERIFY(ReadAll(Path()) == m_validBytes);
         const LoadResult loaded = LoadGame(Path());
-        QVERIFY2(loaded.state, qPrintable(loaded.error));
-        QVERIFY(*loaded.state == MidGame());
+        QVERIFY2(loaded.State, qPrintable(loaded.Error));
+        QVERIFY(*loaded.State == MidGame());
+    }
+
+    void marker_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("0") << QByteArray("0\n") << false;
+        QTest::newRow("1") << QByteArray("1\n") << true;
+        QTest::newRow("2") << QByteArray("2") << true;
+        QTest::newRow("-1") << QByteArray("-1\r\n") << true;
+        QTest::newRow("0 before a comma") << QByteArray("0,5\n") << false;
+        QTest::newRow("7 then 0 on the next line") << QByteArray("7\n0\n") << true;
+        QTest::newRow("blanks around") << QByteArray("  0  \n") << false;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("not a number") << QByteArray("yes\n") << false;
+        QTest::newRow("binary") << QByteArray("\x01\xff\x00\x7f", 4) << false;
+    }
+    void marker()
+    {
+        QFETCH(QByteArray, contents);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("svi.vrk"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+        file.close();
+        QTEST(SavedGameMarked(path), "marked");
+    }
+
+    void missingOrFolderMarkerIsNoSavedGame()
+    {
+        QTemporaryDir dir;
+        QVERIFY(!SavedGameMarked(dir.filePath(QStringLiteral("svi.vrk"))));
+        QVERIFY(!SavedGameMarked(dir.path()));
     }
 
     void markerFollowsOnlyACommittedSave()
@@ -432,13 +465,13 @@ private Q_SLOTS:
 
         // The save fails: the marker still says there is none.
         QVERIFY(QDir(m_dir.path()).mkdir(QString::fromLatin1(SavedGameFile)));
-        QVERIFY(!SaveGameAndMark(MidGame(), Path(), marker).ok);
+        QVERIFY(!SaveGameAndMark(MidGame(), Path(), marker).Ok);
         QCOMPARE(ReadAll(marker), QByteArray("0\n"));
         QVERIFY(!SavedGameMarked(marker));
         QVERIFY(QDir(Path()).removeRecursively());
 
         const SaveResult saved = SaveGameAndMark(MidGame(), Path(), marker);
-        QVERIFY2(saved.ok, qPrintable(saved.error));
+        QVERIFY2(saved.Ok, qPrintable(saved.Error));
         QCOMPARE(ReadAll(marker), QByteArray("1\n"));
         QVERIFY(SavedGameMarked(marker));
 
@@ -450,8 +483,8 @@ private Q_SLOTS:
         GameState later = MidGame();
         later.Treasury = 5;
         const SaveResult unmarked = SaveGameAndMark(later, Path(), marker);
-        QVERIFY(!unmarked.ok);
-        QVERIFY(unmarked.error.contains(QLatin1String(SavedGameMarkerFile)));
+        QVERIFY(!unmarked.Ok);
+        QVERIFY(unmarked.Error.contains(QLatin1String(SavedGameMarkerFile)));
         QCOMPARE(ReadAll(Path()), before);
     }
 
@@ -479,8 +512,8 @@ private Q_SLOTS:
                 written = WriteMarker(1, path);
             } else {
                 const SaveResult saved = SaveGame(MidGame(), path);
-                written = saved.ok;
-                error = saved.error;
+                written = saved.Ok;
+                error = saved.Error;
             }
         }
         QVERIFY(!written);
@@ -510,12 +543,12 @@ private Q_SLOTS:
         WriteAll(Path(), bytes);
 
         const LoadResult loaded = LoadGame(Path());
-        QVERIFY2(loaded.state, qPrintable(loaded.error));
-        QVERIFY(*loaded.state == s);
-        const SaveResult saved = SaveGame(*loaded.state, Path());
-        QVERIFY2(saved.ok, qPrintable(saved.error));
+        QVERIFY2(loaded.State, qPrintable(loaded.Error));
+        QVERIFY(*loaded.State == s);
+        const SaveResult saved = SaveGame(*loaded.State, Path());
+        QVERIFY2(saved.Ok, qPrintable(saved.Error));
         QVERIFY(QFileInfo(Path()).size() <= SavedGameMaxBytes);
-        QVERIFY(LoadGame(Path()).state);
+        QVERIFY(LoadGame(Path()).State);
     }
 };
 

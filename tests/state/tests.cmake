@@ -1,2 +1,3 @@
-varkoth_add_test(CatalogueTest tests/state/CatalogueTest.cpp)
-varkoth_add_test(SaveGameTest tests/state/SaveGameTest.cpp)
+varkoth_add_rules_test(KingdomTest tests/state/KingdomTest.cpp)
+varkoth_add_rules_test(CatalogueTest tests/state/CatalogueTest.cpp)
+varkoth_add_rules_test(SaveGameTest tests/state/SaveGameTest.cpp)

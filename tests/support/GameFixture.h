@@ -1,9 +1,7 @@
 #pragma once
 
-#include "platform/Screens.h"
 #include "platform/Sound.h"
-#include "screens/GameScreens.h"
-#include "state/GameState.h"
+#include "support/GameWiring.h"
 #include "support/ScriptedDice.h"
 
 #include <QApplication>
@@ -11,37 +9,20 @@
 #include <QTest>
 #include <QTextBoundaryFinder>
 
-// A whole game in one object: the record, scripted dice, a recording sound
-// sink and the real screens, headless.
-struct GameFixture {
-    GameState state;
-    ScriptedDice dice;
-    RecordingSound sound;
-    Screens screens;
-    GameContext game { state, dice, sound, screens };
-    bool ended = false;
+// The dice and the sound player a fixture owns, made before the game that
+// uses them.
+template <typename DiceT, typename SoundT>
+struct FixtureParts {
+    DiceT Dice;
+    SoundT Sound;
+};
 
-    GameFixture()
-    {
-        screens.SetContext(&game);
-        screens.SetEnder([this] { ended = true; });
-        RegisterGameScreens(screens);
-    }
-
-    ~GameFixture() { screens.EndProgram(); QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-    template <typename T>
-    T* Open(ScreenId id) { return qobject_cast<T*>(screens.Open(id)); }
-
-    // The one screen open in front, if any.
-    Screen* Front() const
-    {
-        Screen* front = nullptr;
-        for (int i = 1; i < ScreenCount; ++i)
-            if (Screen* s = screens.Find(ScreenId(i)))
-                front = s;
-        return front;
-    }
+// A whole game in one object, headless: the wiring around dice and a sound
+// player of its own, scripted dice and a recording sink unless a test asks
+// for others.
+template <typename DiceT = ScriptedDice, typename SoundT = RecordingSound>
+struct GameFixtureOf : FixtureParts<DiceT, SoundT>, GameWiring {
+    GameFixtureOf() : GameWiring(this->Dice, this->Sound) { }
 
     // Scripts a kingdom: the castle on its square, every other square in
     // ascending order with the first entry of its class table (Ancient
@@ -56,9 +37,6 @@ struct GameFixture {
             dice.Push({ square, 1 });
         }
     }
-
-    // Runs deferred deletions, as returning to the event loop would.
-    static void Settle() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     // Types text key by key, as a player would, any script included.
     static void Type(QWidget* widget, const QString& text)
@@ -75,9 +53,20 @@ struct GameFixture {
         }
     }
 
+    // A click in the middle of a control, and what the event loop does after.
     static void Click(QWidget* widget)
     {
+        QVERIFY(widget);
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-        Settle();
+        GameWiring::Settle();
+    }
+    // A click on a control of an open screen, by its name.
+    void Click(ScreenId id, const QString& control)
+    {
+        Screen* screen = this->Screens.Find(id);
+        QVERIFY2(screen, ScreenName(id));
+        Click(screen->Control(control));
     }
 };
+
+using GameFixture = GameFixtureOf<>;

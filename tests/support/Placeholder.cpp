@@ -2,17 +2,13 @@
 
 namespace {
 constexpr ControlDesign Controls[] = {
-    { .name = "Label1", .kind = ControlKind::Label, .left = 4080, .top = 4080, .width = 3360, .height = 375,
-      .caption = "Back to the kingdom", .fore = Colors::Yellow, .font = "Georgia", .points = 12, .weight = 700, .sword = true },
+    { .Name = PlaceholderScreen::BackButton, .Kind = ControlKind::Label, .Left = 4080, .Top = 4080, .Width = 3360, .Height = 375,
+      .Caption = "Back to the kingdom", .Fore = Colors::Yellow, .Font = "Georgia", .Points = 12, .Weight = 700, .Sword = true },
 };
 }
 
 PlaceholderScreen::PlaceholderScreen(GameContext& game, ScreenId id, const char* caption)
-    : Screen(game, id, FormDesign { .caption = caption, .width = 11520, .height = 8625 }, Controls)
+    : Screen(game, id, FormDesign { .Caption = caption, .Width = 11520, .Height = 8625 }, Controls)
 {
-    connect(Label("Label1"), &FormLabel::clicked, this, [this] {
-        Screens& screens = m_game.screens;
-        screens.Close(Id());
-        screens.Open(ScreenId::mainbrd1);
-    });
+    connect(Label(BackButton), &FormLabel::clicked, this, [this] { HandOverTo(ScreenId::mainbrd1); });
 }

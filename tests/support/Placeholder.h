@@ -8,4 +8,6 @@ class PlaceholderScreen : public Screen {
     Q_OBJECT
 public:
     PlaceholderScreen(GameContext& game, ScreenId id, const char* caption);
+
+    static constexpr const char* BackButton = "Label1"; // "Back to the kingdom"
 };

@@ -1,5 +1,4 @@
-#include "screens/Kingdom.h"
-#include "screens/Marker.h"
+#include "state/Kingdom.h"
 #include "state/GameState.h"
 #include "state/TerrainCatalogue.h"
 #include "support/ScriptedDice.h"
@@ -83,40 +82,6 @@ private Q_SLOTS:
             seen.insert(v);
         }
         QCOMPARE(seen.size(), 60);
-    }
-
-    void marker_data()
-    {
-        QTest::addColumn<QByteArray>("contents");
-        QTest::addColumn<bool>("marked");
-        QTest::newRow("0") << QByteArray("0\n") << false;
-        QTest::newRow("1") << QByteArray("1\n") << true;
-        QTest::newRow("2") << QByteArray("2") << true;
-        QTest::newRow("-1") << QByteArray("-1\r\n") << true;
-        QTest::newRow("0 before a comma") << QByteArray("0,5\n") << false;
-        QTest::newRow("7 then 0 on the next line") << QByteArray("7\n0\n") << true;
-        QTest::newRow("blanks around") << QByteArray("  0  \n") << false;
-        QTest::newRow("empty") << QByteArray() << false;
-        QTest::newRow("not a number") << QByteArray("yes\n") << false;
-        QTest::newRow("binary") << QByteArray("\x01\xff\x00\x7f", 4) << false;
-    }
-    void marker()
-    {
-        QFETCH(QByteArray, contents);
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("svi.vrk"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(contents);
-        file.close();
-        QTEST(SavedGameMarked(path), "marked");
-    }
-
-    void missingOrFolderMarkerIsNoSavedGame()
-    {
-        QTemporaryDir dir;
-        QVERIFY(!SavedGameMarked(dir.filePath(QStringLiteral("svi.vrk"))));
-        QVERIFY(!SavedGameMarked(dir.path()));
     }
 };
 

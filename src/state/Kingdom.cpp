@@ -1,4 +1,4 @@
-#include "screens/Kingdom.h"
+#include "state/Kingdom.h"
 
 #include "platform/Dice.h"
 #include "state/GameState.h"

@@ -1,0 +1,38 @@
+#include "platform/GameStart.h"
+
+#include "platform/DisplayGuard.h"
+#include "platform/Form.h"
+
+#include <QApplication>
+#include <QDir>
+
+QString GameFolder()
+{
+    return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../") + QStringLiteral(VARKOTH_DATA_RELATIVE))
+        .absolutePath();
+}
+
+bool EnterGameFolder()
+{
+    const QString folder = GameFolder();
+    if (QDir(folder).exists() && QDir::setCurrent(folder))
+        return true;
+    qWarning("Game folder %s not found; using the current folder.", qPrintable(folder));
+    return false;
+}
+
+std::unique_ptr<QApplication> StartGameApplication(int& argc, char** argv)
+{
+    FormLook::PrepareWindowSystem();
+    DisplayGuard displayGuard;
+    auto app = std::make_unique<QApplication>(argc, argv);
+    displayGuard.Release();
+    // Names the player's folder: $XDG_DATA_HOME/varkoth.
+    app->setApplicationName(QStringLiteral("varkoth"));
+    app->setDesktopFileName(QStringLiteral("varkoth"));
+    // The screen manager decides when the game ends.
+    app->setQuitOnLastWindowClosed(false);
+    EnterGameFolder();
+    FormLook::InstallFonts();
+    return app;
+}

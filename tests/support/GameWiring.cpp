@@ -1,0 +1,42 @@
+#include "support/GameWiring.h"
+
+#include "screens/GameScreens.h"
+#include "support/Placeholder.h"
+
+#include <QCoreApplication>
+
+GameWiring::GameWiring(::Dice& dice, ::Sound& sound) : Context { State, dice, sound, Screens }
+{
+    Screens.SetContext(&Context);
+    Screens.SetEnder([this] {
+        Ended = true;
+        ++Endings;
+    });
+    RegisterGameScreens(Screens);
+}
+
+GameWiring::~GameWiring()
+{
+    Screens.EndProgram();
+    Settle();
+}
+
+void GameWiring::StandIn(ScreenId id, const char* caption)
+{
+    Screens.Register(id, [id, caption](GameContext& game) -> Screen* { return new PlaceholderScreen(game, id, caption); });
+}
+
+Screen* GameWiring::Front() const
+{
+    Screen* front = nullptr;
+    for (int i = 1; i < ScreenCount; ++i)
+        if (Screen* screen = Screens.Find(ScreenId(i)))
+            front = screen;
+    return front;
+}
+
+void GameWiring::Settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

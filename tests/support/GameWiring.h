@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/Screens.h"
+#include "state/GameState.h"
+
+class Dice;
+class Sound;
+
+// One game wired as main() wires it, around the dice and the sound player
+// given: the record, the screen manager with every screen of the game, and
+// the end of the program recorded instead of quitting the event loop. Every
+// test and benchmark that plays through the screens starts from here.
+struct GameWiring {
+    GameWiring(::Dice& dice, ::Sound& sound);
+    ~GameWiring();
+    GameWiring(const GameWiring&) = delete;
+    GameWiring& operator=(const GameWiring&) = delete;
+
+    GameState State;
+    ::Screens Screens;
+    GameContext Context;
+    bool Ended = false;
+    int Endings = 0; // how often the end of the program ran
+
+    // Opened screens are built and loaded but not shown.
+    void HideWindows() { Screens.SetShowWindows(false); }
+    // A stand-in for screen id: its caption and a way back to board page 1.
+    void StandIn(ScreenId id, const char* caption);
+
+    template <typename T = Screen>
+    T* Open(ScreenId id) { return qobject_cast<T*>(Screens.Open(id)); }
+    template <typename T = Screen>
+    T* Find(ScreenId id) const { return Screens.Find<T>(id); }
+    // The game screen in front, the title screen not counted; nullptr when
+    // only the title is open.
+    Screen* Front() const;
+
+    // What returning to the event loop does: timers posted by a handler run,
+    // then the closed screens go.
+    static void Settle();
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/Dice.h"
+
+#include <cstdint>
+#include <random>
+
+// The same draws for the same seed in every run: a whole game played again
+// is the same game.
+class SeededDice final : public Dice {
+public:
+    explicit SeededDice(uint32_t seed) : m_engine(seed) { }
+    void Reseed() override { }
+    int Draw(int lo, int hi) override { return std::uniform_int_distribution<int>(lo, hi)(m_engine); }
+
+private:
+    std::mt19937 m_engine;
+};
