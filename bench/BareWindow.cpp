@@ -14,9 +14,6 @@
 int main(int argc, char** argv)
 {
     const bool report = argc > 1 && std::strcmp(argv[1], "report") == 0;
-    // As the game's FormLook::PrepareWindowSystem() does, without linking it.
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     if (report)
         Bench::OnFirstWindowPaint([] { Bench::ReportAndExit(); });

@@ -17,18 +17,17 @@
 namespace Bench {
 
 namespace {
-// Notes the first paint of any window but one.
-class NewWindowPaint : public QObject {
+// Notes the first paint of any screen but one.
+class NewScreenPaint : public QObject {
 public:
-    explicit NewWindowPaint(const QWidget* old) : m_old(old) { qApp->installEventFilter(this); }
-    ~NewWindowPaint() override { qApp->removeEventFilter(this); }
+    explicit NewScreenPaint(const QWidget* old) : m_old(old) { qApp->installEventFilter(this); }
+    ~NewScreenPaint() override { qApp->removeEventFilter(this); }
     bool Seen() const { return m_seen; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && watched != m_old && watched->isWidgetType()
-            && static_cast<QWidget*>(watched)->isWindow())
+        if (event->type() == QEvent::Paint && watched != m_old && qobject_cast<const Screen*>(watched))
             m_seen = true;
         return false;
     }
@@ -87,7 +86,7 @@ double HandOver::Turn()
     if (!page)
         return -1;
     page->SquareImage(m_square)->setEnabled(true);
-    NewWindowPaint painted(page);
+    NewScreenPaint painted(page);
 
     const int64_t start = MonotonicNs();
     Click(page->SquareImage(m_square));

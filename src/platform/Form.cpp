@@ -503,14 +503,10 @@ void FormImage::mouseReleaseEvent(QMouseEvent* event)
 Form::Form(const FormDesign& design, std::span<const ControlDesign> controls)
     : m_designSize(Px(design.Width), Px(design.Height))
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-        | Qt::WindowCloseButtonHint);
+    FormLook::MakeGameWindow(this);
     setWindowTitle(QString::fromLatin1(design.Caption));
-    setWindowIcon(FormLook::GameIcon(design.Icon));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    m_icon = FormLook::GameIcon(design.Icon);
+    setWindowIcon(m_icon);
     resize(m_designSize);
     if (design.Background)
         m_background = LoadDesignPicture(design.Background);
@@ -613,14 +609,7 @@ void Form::SetCaption(const QString& caption)
 
 void Form::ShowMaximized()
 {
-    // A fixed size is what keeps the window manager from offering to resize
-    // or restore the window: the size of the maximized window itself.
-    // The frame is asked for once the window is fixed, since a resizable
-    // window gets handles a fixed one has not.
-    const QSize area = screen()->availableGeometry().size();
-    setFixedSize(area);
-    setFixedSize(area.shrunkBy(WindowFrame(this)).expandedTo(QSize(1, 1)));
-    showMaximized();
+    FormLook::ShowMaximizedFixed(this);
 }
 
 void Form::RepaintNow()
@@ -674,13 +663,26 @@ QIcon GameIcon(const char* file)
     return *it;
 }
 
-void PrepareWindowSystem()
+void MakeGameWindow(QWidget* window)
 {
-    // Each screen is a new window the size of the screen: sent whole, its
-    // first picture reaches the X server sooner than through a shared
-    // memory segment made for it. A player's own setting is kept.
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", "1");
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowCloseButtonHint);
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+}
+
+void ShowMaximizedFixed(QWidget* window)
+{
+    // A fixed size is what keeps the window manager from offering to resize
+    // or restore the window: the size of the maximized window itself.
+    // The frame is asked for once the window is fixed, since a resizable
+    // window gets handles a fixed one has not.
+    const QSize area = window->screen()->availableGeometry().size();
+    window->setFixedSize(area);
+    window->setFixedSize(area.shrunkBy(WindowFrame(window)).expandedTo(QSize(1, 1)));
+    window->showMaximized();
 }
 
 void InstallFonts(const QString& folder)

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -142,6 +143,8 @@ public:
     // Shows the window maximized, in front, at a size the player cannot
     // change.
     void ShowMaximized();
+    // The icon its window shows.
+    const QIcon& DesignIcon() const { return m_icon; }
     // Draws every pending change now and waits until it is on the screen,
     // before the handler goes on.
     void RepaintNow();
@@ -155,6 +158,7 @@ private:
 
     QHash<QString, QWidget*> m_controls;
     QSize m_designSize;
+    QIcon m_icon;
     QPixmap m_background;
 };
 
@@ -162,8 +166,11 @@ private:
 namespace FormLook {
 const QCursor& SwordCursor();
 QIcon GameIcon(const char* file = nullptr);
-// Settings of the window system; call before the application object exists.
-void PrepareWindowSystem();
+// Gives a window of the game its kind: a fixed single border with a close
+// box alone, and a black client area.
+void MakeGameWindow(QWidget* window);
+// Shows the window maximized, in front, at a size the player cannot change.
+void ShowMaximizedFixed(QWidget* window);
 // Registers the font files of the given folder and maps the fonts the
 // screens name onto the faces at hand; call once, before any screen opens.
 void InstallFonts(const QString& folder = QStringLiteral("fonts"));

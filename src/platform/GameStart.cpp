@@ -23,7 +23,6 @@ bool EnterGameFolder()
 
 std::unique_ptr<QApplication> StartGameApplication(int& argc, char** argv)
 {
-    FormLook::PrepareWindowSystem();
     DisplayGuard displayGuard;
     auto app = std::make_unique<QApplication>(argc, argv);
     displayGuard.Release();

@@ -1,5 +1,7 @@
 #include "platform/Screens.h"
 
+#include "platform/ScreenWindow.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QTimer>
@@ -49,6 +51,9 @@ Screen* Screens::Open(ScreenId id)
         return nullptr;
     }
     Screen* screen = factory(*m_game);
+    const bool inGameWindow = id != ScreenId::intro;
+    if (inGameWindow)
+        Window().Hold(screen);
     slot = screen;
     // A window destroyed by anything but the manager counts as closed.
     m_watches[size_t(id)] = QObject::connect(screen, &QObject::destroyed, [self = std::weak_ptr<Screens*>(m_self)] {
@@ -60,11 +65,42 @@ Screen* Screens::Open(ScreenId id)
     if (m_ended || slot != screen)
         return slot;
     if (m_showWindows) {
-        screen->ShowMaximized();
-        screen->raise();
-        screen->activateWindow();
+        if (inGameWindow) {
+            Window().Present(screen);
+        } else {
+            screen->ShowMaximized();
+            screen->raise();
+            screen->activateWindow();
+        }
     }
     return screen;
+}
+
+Screens::~Screens()
+{
+    delete m_window;
+}
+
+ScreenWindow& Screens::Window()
+{
+    if (!m_window)
+        m_window = new ScreenWindow;
+    return *m_window;
+}
+
+void Screens::QueueWindowCheck()
+{
+    QTimer::singleShot(0, [self = std::weak_ptr<Screens*>(m_self)] {
+        const auto screens = self.lock();
+        if (!screens)
+            return;
+        ScreenWindow* window = (*screens)->m_window;
+        bool holdsOne = false;
+        for (int id = 0; id < ScreenCount; ++id)
+            holdsOne = holdsOne || (ScreenId(id) != ScreenId::intro && (*screens)->m_open[size_t(id)]);
+        if (window && !holdsOne)
+            window->hide();
+    });
 }
 
 Screen* Screens::Forget(ScreenId id)
@@ -82,11 +118,13 @@ void Screens::Close(ScreenId id)
         return;
     screen->Release();
     screen->hide();
-    // A window's picture is the size of the screen: gone before the next
-    // screen makes its own. The object is destroyed only once the running
-    // handler has returned.
-    screen->ReleaseWindow();
+    // A window of its own has a picture the size of the screen: gone at
+    // once. The object is destroyed only once the running handler has
+    // returned.
+    if (screen->isWindow())
+        screen->ReleaseWindow();
     screen->deleteLater();
+    QueueWindowCheck();
 }
 
 Screen* Screens::Find(ScreenId id) const
@@ -111,6 +149,10 @@ void Screens::EndProgram()
             screen->deleteLater();
         }
     }
+    if (m_window) {
+        m_window->hide();
+        m_window->deleteLater();
+    }
     if (m_ender)
         m_ender();
     else
@@ -126,6 +168,7 @@ void Screens::ClosedByUser(Screen* screen)
         screen->Release();
         screen->deleteLater();
     }
+    QueueWindowCheck();
     QueueEndCheck();
 }
 

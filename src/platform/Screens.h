@@ -12,6 +12,7 @@ struct GameState;
 class Dice;
 class Sound;
 class Screens;
+class ScreenWindow;
 
 // The screens of the game, named after their forms.
 enum class ScreenId {
@@ -86,7 +87,9 @@ public:
     }
 
     // Creates the screen from its design, runs its loading, then shows it
-    // maximized in front. Returns nullptr once the program has ended.
+    // maximized in front. The title is a window of its own, which stays
+    // behind the game; every other screen opens in the game's one window.
+    // Returns nullptr once the program has ended.
     Screen* Open(ScreenId id);
     // Runs the closing handler, hides the window and destroys it once the
     // running handler has returned.
@@ -115,16 +118,23 @@ public:
 
     void SetContext(GameContext* game) { m_game = game; }
 
+    ~Screens();
+
 private:
     // Lets the screen go: no longer counted, its destruction no longer watched.
     Screen* Forget(ScreenId id);
     void QueueEndCheck();
     void EndIfNoWindowLeft();
+    // The window the game's screens open in, made when the first opens.
+    ScreenWindow& Window();
+    // Hides the game's window once no screen is left in it.
+    void QueueWindowCheck();
 
     GameContext* m_game = nullptr;
     std::array<Factory, ScreenCount> m_factories;
     std::array<QPointer<Screen>, ScreenCount> m_open;
     std::array<QMetaObject::Connection, ScreenCount> m_watches;
+    QPointer<ScreenWindow> m_window;
     std::function<void()> m_ender;
     bool m_ended = false;
     bool m_showWindows = true;

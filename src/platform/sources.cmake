@@ -5,6 +5,7 @@ list(APPEND VARKOTH_UI_SOURCES
   src/platform/Form.cpp
   src/platform/PictureCache.cpp
   src/platform/Screens.cpp
+  src/platform/ScreenWindow.cpp
   src/platform/MixerSound.cpp
   src/platform/QuitSignals.cpp
   src/platform/DisplayGuard.cpp

@@ -25,6 +25,34 @@ start_xvfb() {
   unset QT_QPA_PLATFORM XDG_DATA_HOME
 }
 
+# The game's screens after the title follow one another in one window. A
+# watch started before a click tells whether the click opened a screen: the
+# new screen paints the window whole. Needs `repaints` and `pid`.
+watch_for_screen() {
+  stop_watch
+  "$repaints" "$1" 60 >"$work/repaints" 2>/dev/null &
+  watcher=$!
+  for _ in $(seq 1 100); do
+    grep -q ready "$work/repaints" && return 0
+    sleep 0.02
+  done
+  die "could not watch window $1"
+}
+stop_watch() {
+  [ -n "${watcher:-}" ] && { kill "$watcher" 2>/dev/null; wait "$watcher" 2>/dev/null; }
+  watcher=""
+}
+screen_opened() { grep -q whole "$work/repaints" 2>/dev/null; }
+# Waits until the watched window shows a new screen.
+await_screen() {
+  for _ in $(seq 1 300); do
+    kill -0 "$pid" 2>/dev/null || return 1
+    screen_opened && { stop_watch; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
 # ---- captions and design places, twips ("left top width height") -------------
 
 readonly CAPTION_TITLE="Varkoth"

@@ -4,10 +4,12 @@
 // that reached the server can prove.
 //
 // usage: frames <window id> <seconds> [x,y,w,h ...]
-// Reads the window every few milliseconds until it is gone or the time is up,
-// and prints a line for each frame that differs from the one before: the
-// milliseconds since the start, a hash of the frame, and the mean brightness
-// 0-1 of each region given.
+// Reads the window every few milliseconds until it is gone, a new screen
+// paints it whole, or the time is up, and prints a line for each frame that
+// differs from the one before: the milliseconds since the start, a hash of
+// the frame, and the mean brightness 0-1 of each region given.
+#include "WholeRepaint.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -65,6 +67,7 @@ int main(int argc, char** argv)
         regions.push_back(r);
     }
 
+    WholeRepaint whole(display, window);
     const auto start = std::chrono::steady_clock::now();
     uint64_t last = 0;
     int frames = 0;
@@ -74,6 +77,9 @@ int main(int argc, char** argv)
             break;
         XWindowAttributes attributes;
         if (!XGetWindowAttributes(display, window, &attributes) || g_gone || attributes.map_state != IsViewable)
+            break;
+        // What follows is the next screen's.
+        if (whole.Seen())
             break;
         XImage* image = XGetImage(display, window, 0, 0, unsigned(attributes.width), unsigned(attributes.height), AllPlanes, ZPixmap);
         XSync(display, False);

@@ -5,9 +5,9 @@
 # saved game loaded from the title and saved again at once, which must write
 # the very same file: the load paid no second income.
 #
-# usage: installed.sh <cmake> <build folder> <varkoth_regions>
+# usage: installed.sh <cmake> <build folder> <varkoth_regions> <varkoth_repaints>
 set -u
-cmake="$1"; build=$(realpath "$2"); regions=$(realpath "$3")
+cmake="$1"; build=$(realpath "$2"); regions=$(realpath "$3"); repaints=$(realpath "$4")
 
 pid=""
 xvfb=""
@@ -18,6 +18,7 @@ prefix="$work/prefix"
 
 . "$(dirname "$0")/common.sh"
 cleanup() {
+  stop_watch
   [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
   chmod -R u+w "$work" 2>/dev/null
@@ -106,16 +107,17 @@ for attempt in 1 2 3; do
   xdotool key Return
   page=$(await_window "$CAPTION_PAGE1") || die "no board page 1"
   sleep 0.5
+  watch_for_screen "$page"
   click "$page" $(cell 1)
-  next=$(await_window ".+" "$page") || die "nothing followed the square turn"
-  if [ "$(xdotool getwindowname "$next")" = "$CAPTION_PAGE1" ]; then
+  await_screen || die "nothing followed the square turn"
+  if [ "$(xdotool getwindowname "$page")" = "$CAPTION_PAGE1" ]; then
     sleep 0.5
-    awk -v v="$(brightness "$next" $(cell 1))" 'BEGIN { exit !(v > 0.02) }' \
+    awk -v v="$(brightness "$page" $(cell 1))" 'BEGIN { exit !(v > 0.02) }' \
       || fail "the explored square shows no picture from the installed game folder"
-    save_from_the_camp "$next"
+    save_from_the_camp "$page"
     break
   fi
-  log "the turn led to \"$(xdotool getwindowname "$next")\"; a fresh player"
+  log "the turn led to \"$(xdotool getwindowname "$page")\"; a fresh player"
   kill -KILL "$pid"; wait "$pid" 2>/dev/null; pid=""
 done
 [ -f "$player/varkoth.sav" ] || die "no saved game in $player"

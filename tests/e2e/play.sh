@@ -17,9 +17,9 @@
 # server holds them, so a fight must be seen row by row and an explored
 # square while its sound plays.
 #
-# usage: play.sh <varkoth binary> <varkoth_wmclose> <varkoth_regions> <varkoth_frames> <game folder>
+# usage: play.sh <varkoth binary> <varkoth_wmclose> <varkoth_regions> <varkoth_frames> <varkoth_repaints> <game folder>
 set -u
-game_binary="$1"; wmclose="$2"; regions="$3"; frames="$4"; game_data="$5"
+game_binary="$1"; wmclose="$2"; regions="$3"; frames="$4"; repaints="$5"; game_data="$6"
 
 readonly wait_seconds=40 # a screen's hand-over, sounds and a slow build included
 readonly quiet_seconds=2 # how long a click that must change nothing is watched
@@ -33,6 +33,7 @@ e2e_name=e2e
 
 . "$(dirname "$0")/common.sh"
 cleanup() {
+  stop_watch
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
   [ -n "$capture" ] && kill "$capture" 2>/dev/null
   [ -n "$wm" ] && kill "$wm" 2>/dev/null
@@ -76,13 +77,17 @@ game_screens() {
 }
 
 # Waits until exactly one game screen shows and it is not the one in front
-# before (a page opened anew is a new window); it becomes the screen in front.
+# before: another window, or the game's window painted whole by a screen
+# opened anew in it; it becomes the screen in front.
 next_screen() {
   local deadline=$(( SECONDS + wait_seconds )) shown
   while [ $SECONDS -lt $deadline ]; do
     alive || die "the game ended while \"$screen_caption\" was in front"
     shown=$(game_screens)
-    if [ -n "$shown" ] && [ "$(printf '%s\n' "$shown" | wc -l)" -eq 1 ] && [ "${shown%%$'\t'*}" != "$screen_id" ]; then
+    if [ -n "$shown" ] && [ "$(printf '%s\n' "$shown" | wc -l)" -eq 1 ] \
+      && { [ "${shown%%$'\t'*}" != "$screen_id" ] || screen_opened; }; then
+      stop_watch
+      : >"$work/repaints"
       screen_id="${shown%%$'\t'*}"
       screen_caption="${shown#*$'\t'}"
       log "  -> $screen_caption"
@@ -121,22 +126,29 @@ expect_next() {
   die "\"$screen_caption\" came where one of [$(printf '%s|' "$@")] was due"
 }
 
-# A click in the middle of a control of the screen in front.
+# A click in the middle of a control of the screen in front, watched for
+# the screen it may open.
 click() {
   local left=$1 top=$2 width=$3 height=$4
   alive || die "the game is gone before a click on \"$screen_caption\""
+  if [ -z "${watcher:-}" ] || ! kill -0 "$watcher" 2>/dev/null; then
+    screen_opened || watch_for_screen "$screen_id"
+  fi
   xdotool mousemove --window "$screen_id" $(( (left + width / 2) / 15 )) $(( (top + height / 2) / 15 )) click 1
 }
 
 # A click that must change nothing: the same screen stays alone in front.
 click_changes_nothing() {
   local what="$1"; shift
+  stop_watch
+  : >"$work/repaints"
   click "$@"
   sleep "$quiet_seconds"
   alive || die "the game ended after a click on $what"
   local shown
   shown=$(game_screens)
   [ "$shown" = "$screen_id"$'\t'"$screen_caption" ] || fail "a click on $what changed the screens to: $(printf '%s' "$shown" | cut -f2 | paste -sd '|')"
+  screen_opened && fail "a click on $what opened \"$screen_caption\" anew"
 }
 
 # The region of a control, in pixels, shrunk by a margin so borders and
@@ -202,6 +214,8 @@ start_game() {
   "$folder/bin/varkoth" >>"$work/game.log" 2>&1 &
   pid=$!
   title_id=""; title_emptied=0; screen_id=""; screen_caption="(start)"
+  stop_watch
+  : >"$work/repaints"
   expect_next "$CAPTION_TITLE"
   title_id="$screen_id"
   [ "${window_checked:-0}" = 1 ] || { check_window_fixed; window_checked=1; }
@@ -268,7 +282,7 @@ recruit() {
     k=$((k + 1))
     click $offer
     sleep "$quiet_seconds"
-    if [ "$(game_screens)" != "$screen_id"$'\t'"$screen_caption" ]; then
+    if [ "$(game_screens)" != "$screen_id"$'\t'"$screen_caption" ] || screen_opened; then
       expect_next "$CAPTION_PAGE1"
       log "hired offer $k"
       hired=1
@@ -325,7 +339,7 @@ combat() {
       click $FIGHT_BUTTON
       sleep 1
       alive || die "the game ended during a fight"
-      [ "$(game_screens)" != "$fight_id"$'\t'"$CAPTION_FIGHT" ] && break
+      { [ "$(game_screens)" != "$fight_id"$'\t'"$CAPTION_FIGHT" ] || screen_opened; } && break
     done
     expect_next "$CAPTION_FIGHT" "$CAPTION_WON" "$CAPTION_DEFEAT"
     [ "$screen_caption" = "$CAPTION_FIGHT" ] && { log "stalemate: fighting again"; continue; }

@@ -6,9 +6,9 @@
 # The rarity sounds are replaced by six seconds of silence, so a square turn
 # waits long enough to be caught in the middle.
 #
-# usage: signals.sh <varkoth binary> <game folder>
+# usage: signals.sh <varkoth binary> <varkoth_repaints> <game folder>
 set -u
-game_binary="$1"; game_data="$2"
+game_binary="$1"; repaints="$2"; game_data="$3"
 
 readonly sound_seconds=6
 pid=""
@@ -19,6 +19,7 @@ e2e_name=signals
 
 . "$(dirname "$0")/common.sh"
 cleanup() {
+  stop_watch
   [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
   rm -rf "$work"
@@ -109,6 +110,7 @@ explore_a_square() {
   xdotool key Return
   page=$(await_window "$CAPTION_PAGE1") || die "no board page 1"
   sleep 0.5
+  watch_for_screen "$page"
   click "$page" $(cell 1)
   clicked=$SECONDS
 }
@@ -122,8 +124,7 @@ done
 # and the wait is real.
 start_game
 explore_a_square
-# Any screen with a caption but the page and the emptied title window.
-await_window ".+" "$page" >/dev/null || die "nothing followed the square turn"
+await_screen || die "nothing followed the square turn"
 held=$(( SECONDS - clicked ))
 [ "$held" -ge $(( sound_seconds - 2 )) ] || fail "the square turn took $held s, not the sound's $sound_seconds s"
 log "a square turn waits $held s on its sound"

@@ -3,19 +3,23 @@
 add_executable(varkoth_regions tests/e2e/regions.cpp)
 target_link_libraries(varkoth_regions PRIVATE X11::X11)
 add_executable(varkoth_frames tests/e2e/frames.cpp)
-target_link_libraries(varkoth_frames PRIVATE X11::X11)
+target_link_libraries(varkoth_frames PRIVATE X11::X11 X11::Xdamage)
+add_executable(varkoth_repaints tests/e2e/repaints.cpp)
+target_link_libraries(varkoth_repaints PRIVATE X11::X11 X11::Xdamage)
 add_test(NAME EndToEndTest
   COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/play.sh $<TARGET_FILE:varkoth> $<TARGET_FILE:varkoth_wmclose>
-          $<TARGET_FILE:varkoth_regions> $<TARGET_FILE:varkoth_frames> ${VARKOTH_DATA_DIR})
+          $<TARGET_FILE:varkoth_regions> $<TARGET_FILE:varkoth_frames> $<TARGET_FILE:varkoth_repaints>
+          ${VARKOTH_DATA_DIR})
 set_tests_properties(EndToEndTest PROPERTIES TIMEOUT 300)
 
 # How the real binary ends from outside: no display, and the quit signals,
 # also in the middle of a synchronous sound.
-add_test(NAME SignalsTest COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/signals.sh $<TARGET_FILE:varkoth> ${VARKOTH_DATA_DIR})
+add_test(NAME SignalsTest COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/signals.sh $<TARGET_FILE:varkoth> $<TARGET_FILE:varkoth_repaints>
+                                  ${VARKOTH_DATA_DIR})
 set_tests_properties(SignalsTest PROPERTIES TIMEOUT 120)
 
 # The game installed into a read-only prefix and played from there with a
 # fresh HOME: saved from the camp, loaded from the title.
 add_test(NAME InstalledGameTest COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/installed.sh ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR}
-                                        $<TARGET_FILE:varkoth_regions>)
+                                        $<TARGET_FILE:varkoth_regions> $<TARGET_FILE:varkoth_repaints>)
 set_tests_properties(InstalledGameTest PROPERTIES TIMEOUT 120)

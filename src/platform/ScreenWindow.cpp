@@ -1,0 +1,49 @@
+#include "platform/ScreenWindow.h"
+
+#include "platform/Screens.h"
+
+#include <QCloseEvent>
+
+ScreenWindow::ScreenWindow()
+{
+    FormLook::MakeGameWindow(this);
+}
+
+void ScreenWindow::Hold(Screen* screen)
+{
+    const QSize size = isVisible() ? this->size() : screen->size();
+    // The control the screen gave the focus keeps it in its new window.
+    const QPointer<QWidget> focus = screen->focusWidget();
+    screen->setParent(this, Qt::Widget);
+    if (focus)
+        focus->setFocus();
+    screen->setGeometry(QRect(QPoint(), size));
+}
+
+void ScreenWindow::Present(Screen* screen)
+{
+    m_shown = screen;
+    setWindowTitle(screen->windowTitle());
+    setWindowIcon(screen->DesignIcon());
+    if (!isVisible())
+        FormLook::ShowMaximizedFixed(this);
+    screen->setGeometry(rect());
+    screen->show();
+    raise();
+    activateWindow();
+}
+
+void ScreenWindow::closeEvent(QCloseEvent* event)
+{
+    // The close box closes the screen shown, as its own would.
+    event->accept();
+    if (m_shown)
+        m_shown->close();
+}
+
+void ScreenWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_shown)
+        m_shown->setGeometry(rect());
+}
