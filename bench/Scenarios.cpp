@@ -96,7 +96,10 @@ double HandOver::Turn()
     SyncWithWindowSystem();
     const int64_t end = MonotonicNs();
 
+    // The old page goes, and the game is idle again, as it is when a
+    // player's next click comes.
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
     auto* next = m_game.Screens.Find<mainbrd1>(ScreenId::mainbrd1);
     if (!painted.Seen() || !next || next == page)
         return -1;

@@ -500,10 +500,12 @@ void FormImage::mouseReleaseEvent(QMouseEvent* event)
         Q_EMIT clicked();
 }
 
-Form::Form(const FormDesign& design, std::span<const ControlDesign> controls)
-    : m_designSize(Px(design.Width), Px(design.Height))
+Form::Form(const FormDesign& design, std::span<const ControlDesign> controls, QWidget* window)
+    : QWidget(window), m_designSize(Px(design.Width), Px(design.Height))
 {
-    FormLook::MakeGameWindow(this);
+    // Inside a window the form takes its black ground from the window.
+    if (!window)
+        FormLook::MakeGameWindow(this);
     setWindowTitle(QString::fromLatin1(design.Caption));
     m_icon = FormLook::GameIcon(design.Icon);
     setWindowIcon(m_icon);

@@ -127,7 +127,8 @@ private:
 class Form : public QWidget {
     Q_OBJECT
 public:
-    explicit Form(const FormDesign& design, std::span<const ControlDesign> controls);
+    // A form is a window of its own, or fills the window given.
+    Form(const FormDesign& design, std::span<const ControlDesign> controls, QWidget* window = nullptr);
 
     FormLabel* Label(const QString& name) const;
     FormImage* Image(const QString& name) const;

@@ -9,17 +9,6 @@ ScreenWindow::ScreenWindow()
     FormLook::MakeGameWindow(this);
 }
 
-void ScreenWindow::Hold(Screen* screen)
-{
-    const QSize size = isVisible() ? this->size() : screen->size();
-    // The control the screen gave the focus keeps it in its new window.
-    const QPointer<QWidget> focus = screen->focusWidget();
-    screen->setParent(this, Qt::Widget);
-    if (focus)
-        focus->setFocus();
-    screen->setGeometry(QRect(QPoint(), size));
-}
-
 void ScreenWindow::Present(Screen* screen)
 {
     m_shown = screen;

@@ -15,8 +15,6 @@ class ScreenWindow : public QWidget {
 public:
     ScreenWindow();
 
-    // Takes the screen in, filling the window; not shown yet.
-    void Hold(Screen* screen);
     // Shows the screen held, with its caption and icon, and the window
     // maximized in front.
     void Present(Screen* screen);

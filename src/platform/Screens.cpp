@@ -16,7 +16,7 @@ const char* ScreenName(ScreenId id)
 }
 
 Screen::Screen(GameContext& game, ScreenId id, const FormDesign& design, std::span<const ControlDesign> controls)
-    : Form(design, controls), m_game(game), m_id(id)
+    : Form(design, controls, game.Screens.WindowFor(id)), m_game(game), m_id(id)
 {
 }
 
@@ -51,9 +51,7 @@ Screen* Screens::Open(ScreenId id)
         return nullptr;
     }
     Screen* screen = factory(*m_game);
-    const bool inGameWindow = id != ScreenId::intro;
-    if (inGameWindow)
-        Window().Hold(screen);
+    const bool inGameWindow = screen->parentWidget() != nullptr;
     slot = screen;
     // A window destroyed by anything but the manager counts as closed.
     m_watches[size_t(id)] = QObject::connect(screen, &QObject::destroyed, [self = std::weak_ptr<Screens*>(m_self)] {
@@ -79,6 +77,11 @@ Screen* Screens::Open(ScreenId id)
 Screens::~Screens()
 {
     delete m_window;
+}
+
+QWidget* Screens::WindowFor(ScreenId id)
+{
+    return id == ScreenId::intro ? nullptr : &Window();
 }
 
 ScreenWindow& Screens::Window()
@@ -118,11 +121,10 @@ void Screens::Close(ScreenId id)
         return;
     screen->Release();
     screen->hide();
-    // A window of its own has a picture the size of the screen: gone at
-    // once. The object is destroyed only once the running handler has
-    // returned.
-    if (screen->isWindow())
-        screen->ReleaseWindow();
+    // Its window, or its place in the game's window, is given back at once,
+    // so the next screen's first paint is the only one. The object is
+    // destroyed only once the running handler has returned.
+    screen->ReleaseWindow();
     screen->deleteLater();
     QueueWindowCheck();
 }

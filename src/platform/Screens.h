@@ -54,8 +54,8 @@ public:
     virtual void Load() { }
     // The handler run when the screen closes, by code or by its close box.
     virtual void Release() { }
-    // Gives back the window and its picture of the screen at once; the
-    // object itself goes once the running handler has returned.
+    // Gives back its window and picture, or its place in the game's window,
+    // at once; the object itself goes once the running handler has returned.
     void ReleaseWindow() { destroy(); }
 
 protected:
@@ -117,6 +117,9 @@ public:
     bool AnyOpen() const;
 
     void SetContext(GameContext* game) { m_game = game; }
+    // The window a screen is built in: none for the title, which is a
+    // window of its own; the game's one window for every other screen.
+    QWidget* WindowFor(ScreenId id);
 
     ~Screens();
 

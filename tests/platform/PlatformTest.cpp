@@ -49,6 +49,39 @@ private Q_SLOTS:
         QVERIFY(again && again != page);
     }
 
+    // The title is a window of its own; every other screen opens anew in
+    // the one game window, whose close box closes the screen it shows.
+    void screensAfterTheTitleFollowOneAnotherInOneWindow()
+    {
+        Fixture f;
+        Screen* title = f.Screens.Open(ScreenId::intro);
+        Screen* page = f.Screens.Open(ScreenId::mainbrd1);
+        QWidget* window = page->window();
+        QVERIFY(title->isWindow());
+        QVERIFY(window != title && window->isVisible());
+        QCOMPARE(window->windowTitle(), QStringLiteral("mainbrd1"));
+        QCOMPARE(page->geometry(), window->rect());
+
+        QTest::mouseClick(page->Label(PlaceholderScreen::BackButton), Qt::LeftButton);
+        Settle();
+        Screen* again = f.Screens.Find(ScreenId::mainbrd1);
+        QVERIFY(again && again != page);
+        QCOMPARE(again->window(), window);
+        f.Screens.Close(ScreenId::mainbrd1);
+        Screen* camp = f.Screens.Open(ScreenId::camp);
+        QCOMPARE(camp->window(), window);
+        QCOMPARE(window->windowTitle(), QStringLiteral("camp"));
+        QVERIFY(camp->isVisible());
+
+        window->close();
+        QTRY_VERIFY(!f.Screens.Find(ScreenId::camp));
+        QTRY_VERIFY(!window->isVisible());
+        QTest::qWait(20);
+        QCOMPARE(f.Endings, 0);
+        title->close();
+        QTRY_COMPARE(f.Endings, 1);
+    }
+
     void programEndsWhenTheLastWindowIsClosedByItsBox()
     {
         Fixture f;
