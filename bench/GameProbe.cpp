@@ -7,7 +7,7 @@
 //   varkoth_game_probe turns N   N square turns' hand-overs on this
 //                                platform (offscreen or a real X server);
 //   varkoth_game_probe fight N   N of the longest fight through the real
-//                                mixer, on whatever SDL_AUDIODRIVER says.
+//                                sound player, on whatever SDL_AUDIODRIVER says.
 #include "BenchSupport.h"
 #include "Scenarios.h"
 #include "support/SeededDice.h"
@@ -40,7 +40,7 @@
 
 namespace {
 
-// The mixer loads and keeps every sound as in the game, but no sound holds
+// The sound player loads and keeps every sound as in the game, but no sound holds
 // the thread: a whole game plays in seconds with the memory it really takes.
 class UnblockingSound final : public Sound {
 public:
@@ -183,10 +183,10 @@ int Turns(int count)
 
 int Fights(int count)
 {
-    std::unique_ptr<Sound> mixer = CreateMixerSound();
+    std::unique_ptr<Sound> device = CreateDeviceSound();
     // A synchronous cue waits for the device, so the fights start on an open one.
-    mixer->Play(SoundCues::SmallButton, SoundMode::Sync);
-    Bench::CountingSound counting(*mixer);
+    device->Play(SoundCues::SmallButton, SoundMode::Sync);
+    Bench::CountingSound counting(*device);
     Bench::LongestFightDice dice;
     GameWiring game(dice, counting);
     Bench::SetUpFullFight(game.State);
@@ -226,9 +226,9 @@ int main(int argc, char** argv)
     ClockDice clock;
     SeededDice seeded { uint32_t(count) };
     Dice& dice = g_playWholeGame ? static_cast<Dice&>(seeded) : clock;
-    std::unique_ptr<Sound> mixer = CreateMixerSound();
-    UnblockingSound unblocking(*mixer);
-    Sound& sound = g_playWholeGame ? static_cast<Sound&>(unblocking) : *mixer;
+    std::unique_ptr<Sound> device = CreateDeviceSound();
+    UnblockingSound unblocking(*device);
+    Sound& sound = g_playWholeGame ? static_cast<Sound&>(unblocking) : *device;
     // The whole game ends here, not in the event loop.
     GameWiring game(dice, sound);
     g_game = &game.Context;

@@ -8,7 +8,7 @@
 //   - a square turn's hand-over, from the click to the new board page's own
 //     paint, offscreen here and on the Xvfb in a program of its own;
 //   - the longest possible fight: its display with the sounds only recorded,
-//     and its synchronous sounds played through the real mixer;
+//     and its synchronous sounds played through the real sound player;
 //   - the peak resident memory over a whole game, the same game each time,
 //     from each process's own VmHWM, on Xvfb and offscreen.
 #include "BenchSupport.h"
@@ -296,15 +296,15 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no Xvfb: the figures on an X server are left out\n");
     }
 
-    // ---- the longest fight through the real mixer, at the device's pace.
-    std::fprintf(stderr, "the longest fight through the mixer, %d times (about 10 s each)...\n", fights);
+    // ---- the longest fight through the real sound player, at the device's pace.
+    std::fprintf(stderr, "the longest fight through the sound player, %d times (about 10 s each)...\n", fights);
     const QString fightReport = Bench::RunForReport(probe, { QStringLiteral("fight"), QString::number(fights) },
                                                     Offscreen(WithDevice), 60000 * fights);
     Series fightMs;
     for (double ms : List(fightReport, "fight_ms"))
         fightMs.Add(ms);
     if (fightMs.Empty()) {
-        std::fprintf(stderr, "the fights through the mixer failed\n");
+        std::fprintf(stderr, "the fights through the sound player failed\n");
         return 1;
     }
     const double mixedWaves = Field(fightReport, "wave_s");
@@ -343,7 +343,7 @@ int main(int argc, char** argv)
     std::printf("\nVarkoth benchmarks: %s, %d threads, %s, Qt %s; load average %s before, %s after\n",
                 qPrintable(CpuName()), QThread::idealThreadCount(), qPrintable(QSysInfo::prettyProductName()), qVersion(),
                 qPrintable(loadBefore), qPrintable(loadAfter));
-    std::printf("medians [25th-75th percentile]; %d paired start-up rounds, %zu + %zu turns, %zu fights through the mixer, %d whole games a platform\n\n",
+    std::printf("medians [25th-75th percentile]; %d paired start-up rounds, %zu + %zu turns, %zu fights through the sound player, %d whole games a platform\n\n",
                 rounds, g_inProcess.turnMs.values.size(), xTurnMs.values.size(), fightMs.values.size(), games);
     std::printf("  %-58s %-30s %s\n", "measure", "figure", "goal");
     if (x.Ok()) {
@@ -365,12 +365,12 @@ int main(int argc, char** argv)
     if (x.Ok())
         Row("  the same on Xvfb, the frame on the server", Ms(xTurnMs, 2),
             QStringLiteral("<= 5 ms: %1").arg(QLatin1String(Verdict(xTurnMs.Median() <= 5.0))));
-    Row("the longest fight through the mixer (disk driver)", QStringLiteral("%1 s [%2-%3]").arg(fightMs.Median() / 1e3, 0, 'f', 2)
+    Row("the longest fight through the sound player (disk driver)", QStringLiteral("%1 s [%2-%3]").arg(fightMs.Median() / 1e3, 0, 'f', 2)
         .arg(fightMs.Low() / 1e3, 0, 'f', 2).arg(fightMs.High() / 1e3, 0, 'f', 2),
         QStringLiteral("< 10 s: %1").arg(QLatin1String(Verdict(fightMs.Max() < 10000))));
     Row("  its sounds' own lengths", QStringLiteral("%1 s in %2 sounds").arg(mixedWaves, 0, 'f', 2).arg(mixedSounds), QString());
     Row("  its display, sounds only recorded", Ms(g_inProcess.fightDisplayMs), QString());
-    Row("  what the mixer adds to each sound", QStringLiteral("%1 ms").arg(overheadMs, 0, 'f', 1), QString());
+    Row("  what the sound player adds to each sound", QStringLiteral("%1 ms").arg(overheadMs, 0, 'f', 1), QString());
     const auto memory = [&](const char* where, const Series& bareKb, const Series& gameKb) {
         const double ratio = gameKb.Median() / bareKb.Median();
         Row(where, QStringLiteral("%1 MB / %2 MB = %3x").arg(gameKb.Median() / 1024, 0, 'f', 1).arg(bareKb.Median() / 1024, 0, 'f', 1)

@@ -16,7 +16,7 @@ int main(int argc, char** argv)
     ClockDice dice;
     Screens screens;
     const QuitSignals quitSignals([&screens] { screens.EndProgram(); });
-    std::unique_ptr<Sound> sound = CreateMixerSound();
+    std::unique_ptr<Sound> sound = CreateDeviceSound();
     GameContext game { state, dice, *sound, screens };
     screens.SetContext(&game);
     RegisterGameScreens(screens);

@@ -22,7 +22,7 @@ constexpr double Rate = SampleRate;
 class Track {
 public:
     // Exactly as long as asked, so a sound of whole 20 ms steps fills the
-    // mixer's buffers exactly and the next one follows without a gap.
+    // sound buffers exactly and the next one follows without a gap.
     explicit Track(double seconds) : m_samples(size_t(std::lround(seconds * Rate)), 0.0f) { }
     size_t Size() const { return m_samples.size(); }
     double Seconds() const { return double(m_samples.size()) / Rate; }

@@ -56,4 +56,4 @@ private:
 
 // The player, through SDL2's audio. Created once; falls back to silence when no audio
 // device opens.
-std::unique_ptr<Sound> CreateMixerSound();
+std::unique_ptr<Sound> CreateDeviceSound();

@@ -6,7 +6,7 @@ list(APPEND VARKOTH_UI_SOURCES
   src/platform/PictureCache.cpp
   src/platform/Screens.cpp
   src/platform/ScreenWindow.cpp
-  src/platform/MixerSound.cpp
+  src/platform/DeviceSound.cpp
   src/platform/QuitSignals.cpp
   src/platform/DisplayGuard.cpp
   src/platform/GameStart.cpp

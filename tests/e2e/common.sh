@@ -13,8 +13,10 @@ die() {
 }
 
 # A fresh X server of its own; `xvfb` holds its process for the cleanup.
+# It never resets: a game started while the server resets after the last
+# one ended could not connect.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
   xvfb=$!
   for _ in $(seq 1 100); do
     [ -s "$work/display" ] && break

@@ -69,7 +69,7 @@ void ArtworkTest::everyNamedFileIsThereAndReadable_data()
 
     // The found-square cues block the turn, and a fight plays up to 19 rows
     // of two attack sounds in a row and a bonus cue on each side: 38 blows
-    // of 0.2 s and two cues of 0.7 s come to 9 s, which leaves the mixer a
+    // of 0.2 s and two cues of 0.7 s come to 9 s, which leaves the sound player a
     // second of its own within the fight's 10 s.
     const QSet<QString> blocking = { SoundCues::CommonFound, SoundCues::UncommonFound, SoundCues::RareFound,
         SoundCues::CastleFound };

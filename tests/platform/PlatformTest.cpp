@@ -191,18 +191,18 @@ private Q_SLOTS:
         QVERIFY(!first.HasPicture());
     }
 
-    // The real mixer on SDL's dummy audio driver. Before any window has
+    // The real sound player on SDL's dummy audio driver. Before any window has
     // painted the device is not open: an asynchronous cue waits for it, a
     // synchronous one opens it and waits.
-    void mixerPlaysSynchronouslyAndSurvivesMissingFiles()
+    void soundPlayerPlaysSynchronouslyAndSurvivesMissingFiles()
     {
         qputenv("SDL_AUDIODRIVER", "dummy");
         {
             // Ends without ever opening the device.
-            std::unique_ptr<Sound> unused = CreateMixerSound();
+            std::unique_ptr<Sound> unused = CreateDeviceSound();
             unused->Play(QStringLiteral("opmus.wav"), SoundMode::Async);
         }
-        std::unique_ptr<Sound> sound = CreateMixerSound();
+        std::unique_ptr<Sound> sound = CreateDeviceSound();
         sound->Play(QStringLiteral("opmus.wav"), SoundMode::Async);
         sound->Play(QStringLiteral("no-such-sound.wav"), SoundMode::Sync);
         sound->Play(QStringLiteral("desert.jpg"), SoundMode::Sync);

@@ -293,7 +293,7 @@ private:
     QStringList m_locked;
 };
 
-// The sound of a session: the real mixer, or silence.
+// The sound of a session: the real sound player, or silence.
 class SessionSound final : public Sound {
 public:
     void Use(std::unique_ptr<Sound> player) { m_player = std::move(player); }
@@ -314,7 +314,7 @@ private:
 struct Session : GameFixtureOf<ScriptedDice, SessionSound> {
     explicit Session(bool realSound)
     {
-        Sound.Use(realSound ? CreateMixerSound() : std::make_unique<SilentSound>());
+        Sound.Use(realSound ? CreateDeviceSound() : std::make_unique<SilentSound>());
         Dice.SetFallback(&Clock);
         HideWindows();
     }
@@ -551,7 +551,7 @@ void BadFilesTest::everyFileBrokenAtOnce()
         QVERIFY(SaveGame(saved).Ok);
     }
     folder.BreakAll(EveryFileTheGameReads(), damage);
-    // The mixer meets the broken sounds; intact ones would only take their
+    // The sound player meets the broken sounds; intact ones would only take their
     // time to play.
     const bool brokenSounds = folder.IsBroken(QString::fromLatin1(SoundCues::RareFound));
     {

@@ -166,9 +166,9 @@ private:
 // thread of its own after the first window has painted; an asynchronous cue
 // asked for before then (the opening music) starts as soon as it is open,
 // and a synchronous one waits for it.
-class MixerSound final : public Sound {
+class DeviceSound final : public Sound {
 public:
-    MixerSound()
+    DeviceSound()
     {
         if (QCoreApplication::instance())
             m_trigger = std::make_unique<AfterFirstPaint>([this] { StartOpening(); });
@@ -176,7 +176,7 @@ public:
             StartOpening();
     }
 
-    ~MixerSound() override
+    ~DeviceSound() override
     {
         m_trigger.reset();
         if (m_loader.joinable())
@@ -336,7 +336,7 @@ private:
 
 }
 
-std::unique_ptr<Sound> CreateMixerSound()
+std::unique_ptr<Sound> CreateDeviceSound()
 {
-    return std::make_unique<MixerSound>();
+    return std::make_unique<DeviceSound>();
 }
