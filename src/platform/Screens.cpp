@@ -121,9 +121,8 @@ void Screens::Close(ScreenId id)
         return;
     screen->Release();
     screen->hide();
-    // Its window, or its place in the game's window, is given back at once,
-    // so the next screen's first paint is the only one. The object is
-    // destroyed only once the running handler has returned.
+    // Its window, or its place in the game's window, is given back at once.
+    // The object is destroyed only once the running handler has returned.
     screen->ReleaseWindow();
     screen->deleteLater();
     QueueWindowCheck();
