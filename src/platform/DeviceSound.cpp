@@ -10,18 +10,16 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include <SDL.h>
 #include <dlfcn.h>
-
-#include <atomic>
-#include <cstring>
-#include <map>
-#include <vector>
 
 namespace {
 
@@ -241,6 +239,8 @@ private:
     {
         const SdlLibrary& sdl = Library();
         State opened = State::Silent;
+        // The cues' own format, no changes allowed: SDL converts to what the
+        // device takes, so the cues play as made.
         SDL_AudioSpec wanted {};
         wanted.freq = Frequency;
         wanted.format = Format;
@@ -254,7 +254,6 @@ private:
         } else if (sdl.InitSubSystem(SDL_INIT_AUDIO) != 0) {
             qWarning("No audio: %s. The game plays on in silence.", sdl.GetError());
         } else if ((m_device = sdl.OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0)) == 0) {
-            // SDL converts to what the device takes, so the cues play as made.
             qWarning("No audio device: %s. The game plays on in silence.", sdl.GetError());
         } else {
             sdl.PauseAudioDevice(m_device, 0);
@@ -268,7 +267,8 @@ private:
         m_opened.notify_all();
     }
 
-    // Under m_mutex: stops the sound playing and starts `clip`, if any.
+    // Stops the sound playing and starts `clip`, if any; the device's lock
+    // guards the voice.
     void Start(const Clip* clip)
     {
         const SdlLibrary& sdl = Library();
@@ -286,16 +286,16 @@ private:
         if (it != m_clips.end())
             return it->second.get();
         const SdlLibrary& sdl = Library();
-        SDL_AudioSpec spec {};
+        SDL_AudioSpec wave {};
         Uint8* samples = nullptr;
         Uint32 length = 0;
-        if (!sdl.LoadWAV_RW(sdl.RWFromFile(QFile::encodeName(file).constData(), "rb"), 1, &spec, &samples, &length)) {
+        if (!sdl.LoadWAV_RW(sdl.RWFromFile(QFile::encodeName(file).constData(), "rb"), 1, &wave, &samples, &length)) {
             qWarning("Sound \"%s\" is missing or unreadable: %s", qPrintable(file), sdl.GetError());
             return nullptr;
         }
         auto clip = std::make_unique<Clip>();
         SDL_AudioCVT convert {};
-        const int needed = sdl.BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, Format, Channels, Frequency);
+        const int needed = sdl.BuildAudioCVT(&convert, wave.format, wave.channels, wave.freq, Format, Channels, Frequency);
         if (needed == 0) {
             clip->assign(samples, samples + length);
         } else if (needed > 0) {
