@@ -530,6 +530,7 @@ QWidget* Form::Create(const ControlDesign& d)
         auto* label = new FormLabel(this);
         label->setAlignment(d.Align);
         label->setWordWrap(d.Wrap);
+        // Placed first: a shrunk caption is fitted to the box.
         label->setGeometry(PixelRect(d));
         label->SetDesignFont(DesignFont(d));
         if (d.Border) {
@@ -574,7 +575,7 @@ QWidget* Form::Create(const ControlDesign& d)
     }
     }
     widget->setObjectName(QString::fromLatin1(d.Name));
-    if (d.Kind != ControlKind::Line)
+    if (d.Kind != ControlKind::Line && d.Kind != ControlKind::Label)
         widget->setGeometry(PixelRect(d));
     if (d.Kind == ControlKind::Label || d.Kind == ControlKind::TextBox)
         ApplyColours(widget, d);
