@@ -15,13 +15,13 @@
 #include "Scenarios.h"
 #include "XServer.h"
 
-#include "platform/Form.h"
 #include "platform/GameStart.h"
 #include "platform/Sound.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSysInfo>
@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -209,21 +210,19 @@ int main(int argc, char** argv)
         qputenv("SDL_AUDIODRIVER", "dummy");
 
     qInstallMessageHandler(QuietHandler);
-    QApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("Varkoth"));
-    app.setQuitOnLastWindowClosed(false);
-    if (!EnterGameFolder()) {
-        std::fprintf(stderr, "the game folder beside %s is missing: build the bench preset first\n", qPrintable(app.applicationDirPath()));
+    // Started as the game starts, in its game folder.
+    const std::unique_ptr<QApplication> app = StartGameApplication(argc, argv);
+    if (QDir::current() != QDir(GameFolder())) {
+        std::fprintf(stderr, "the game folder %s is missing: build the bench preset first\n", qPrintable(GameFolder()));
         return 1;
     }
-    FormLook::InstallFonts();
     const QString loadBefore = LoadAverage();
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    const QString bin = app.applicationDirPath();
+    const QString bin = QCoreApplication::applicationDirPath();
     const QString bare = bin + QStringLiteral("/varkoth_bare_window");
     const QString probe = bin + QStringLiteral("/varkoth_game_probe");
     const QString game = bin + QStringLiteral("/varkoth");
