@@ -6,7 +6,6 @@
 #include "combat/CombatRules.h"
 #include "combat/comdisp.h"
 #include "state/Kingdom.h"
-#include "state/CreatureTable.h"
 #include "state/SoundCues.h"
 #include "state/TerrainCatalogue.h"
 
@@ -138,13 +137,7 @@ int LongestFightDice::Draw(int lo, int hi)
 void SetUpFullFight(GameState& state)
 {
     ClockDice dice;
-    for (int slot = 1; slot <= ArmySlotCount; ++slot) {
-        const CreatureRow& row = CreatureTable::Row(slot * 9);
-        state.ArmyUnitName[slot] = QString::fromLatin1(row.Name);
-        state.ArmyUnitLowPts[slot] = row.LowPts;
-        state.ArmyUnitHighPts[slot] = row.HighPts;
-    }
-    state.ArmySize = ArmySlotCount;
+    FillArmy(state);
     for (int row = 1; row <= CreatureEntryCount; ++row)
         FillEnemyRow(state, dice, row);
 }

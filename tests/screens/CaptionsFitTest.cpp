@@ -101,13 +101,7 @@ void Ready(GameState& state, Dice& dice)
     GenerateKingdom(state, dice, QStringLiteral("Aldric of Vaskor"));
     for (int square = 1; square <= SquareCount; ++square)
         state.SquareOwned[square] = 1;
-    for (int slot = 1; slot <= ArmySlotCount; ++slot) {
-        const CreatureRow& row = CreatureTable::Row(slot * 9);
-        state.ArmyUnitName[slot] = QString::fromLatin1(row.Name);
-        state.ArmyUnitLowPts[slot] = row.LowPts;
-        state.ArmyUnitHighPts[slot] = row.HighPts;
-    }
-    state.ArmySize = ArmySlotCount;
+    FillArmy(state);
     state.ArmyTotal = 60;
     state.EnemyTotal = 20;
 }

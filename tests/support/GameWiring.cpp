@@ -1,6 +1,7 @@
 #include "support/GameWiring.h"
 
 #include "screens/GameScreens.h"
+#include "state/CreatureTable.h"
 #include "support/Placeholder.h"
 
 #include <QCoreApplication>
@@ -39,4 +40,15 @@ void GameWiring::Settle()
 {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void FillArmy(GameState& state)
+{
+    for (int slot = 1; slot <= ArmySlotCount; ++slot) {
+        const CreatureRow& row = CreatureTable::Row(slot * 9);
+        state.ArmyUnitName[slot] = QString::fromLatin1(row.Name);
+        state.ArmyUnitLowPts[slot] = row.LowPts;
+        state.ArmyUnitHighPts[slot] = row.HighPts;
+    }
+    state.ArmySize = ArmySlotCount;
 }

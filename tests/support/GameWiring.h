@@ -39,3 +39,7 @@ struct GameWiring {
     // then the closed screens go.
     static void Settle();
 };
+
+// A full army of one creature of each strength: slot k holds the creature
+// table's row 9k.
+void FillArmy(GameState& state);
