@@ -27,6 +27,25 @@ start_xvfb() {
   unset QT_QPA_PLATFORM XDG_DATA_HOME
 }
 
+# The id of the game's visible window with this caption, other than `$2`
+# and the title window, once `title` holds it. Needs `pid`.
+await_window() {
+  local caption="$1" other="${2:-}" w
+  for _ in $(seq 1 300); do
+    kill -0 "$pid" 2>/dev/null || return 1
+    for w in $(xdotool search --onlyvisible --pid "$pid" --name "^$caption\$" 2>/dev/null); do
+      [ "$w" != "$other" ] && [ "$w" != "${title:-}" ] && { echo "$w"; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
+# A click in the middle of a control of the given window, placed in twips.
+click_in() {
+  xdotool mousemove --window "$1" $(( ($2 + $4 / 2) / 15 )) $(( ($3 + $5 / 2) / 15 )) click 1
+}
+
 # The game's screens after the title follow one another in one window. A
 # watch started before a click tells whether the click opened a screen: the
 # new screen paints the window whole. Needs `repaints` and `pid`.

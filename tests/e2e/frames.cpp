@@ -9,8 +9,8 @@
 // differs from the one before: the milliseconds since the start, a hash of
 // the frame, and the mean brightness 0-1 of each region given.
 #include "WholeRepaint.h"
+#include "XWindow.h"
 
-#include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <chrono>
@@ -21,26 +21,9 @@
 #include <vector>
 
 namespace {
-bool g_gone = false;
-int NoteGone(Display*, XErrorEvent*)
-{
-    g_gone = true;
-    return 0;
-}
-
 struct Area {
     int x, y, w, h;
 };
-
-double Channel(unsigned long pixel, unsigned long mask)
-{
-    int shift = 0;
-    while (mask && !(mask & 1)) {
-        mask >>= 1;
-        ++shift;
-    }
-    return mask ? double((pixel >> shift) & mask) / double(mask) : 0.0;
-}
 }
 
 int main(int argc, char** argv)
@@ -49,12 +32,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s <window id> <seconds> [x,y,w,h ...]\n", argv[0]);
         return 2;
     }
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) {
-        std::fprintf(stderr, "cannot open the display\n");
+    Display* display = OpenDisplay();
+    if (!display)
         return 2;
-    }
-    XSetErrorHandler(NoteGone);
+    NoteWindowGone();
     const Window window = Window(std::strtoul(argv[1], nullptr, 0));
     const double seconds = std::atof(argv[2]);
     std::vector<Area> regions;
@@ -76,14 +57,14 @@ int main(int argc, char** argv)
         if (elapsed > seconds)
             break;
         XWindowAttributes attributes;
-        if (!XGetWindowAttributes(display, window, &attributes) || g_gone || attributes.map_state != IsViewable)
+        if (!XGetWindowAttributes(display, window, &attributes) || g_windowGone || attributes.map_state != IsViewable)
             break;
         // What follows is the next screen's.
         if (whole.Seen())
             break;
         XImage* image = XGetImage(display, window, 0, 0, unsigned(attributes.width), unsigned(attributes.height), AllPlanes, ZPixmap);
         XSync(display, False);
-        if (g_gone || !image)
+        if (g_windowGone || !image)
             break;
         // FNV-1a over the pixels.
         uint64_t hash = 1469598103934665603ull;

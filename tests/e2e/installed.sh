@@ -46,21 +46,6 @@ start_xvfb
 export SDL_AUDIODRIVER=dummy
 cd "$work" || die "no work folder"
 
-# The id of the game's visible window with this caption, other than `$2`
-# and the emptied title window.
-await_window() {
-  local caption="$1" other="${2:-}" w
-  for _ in $(seq 1 300); do
-    kill -0 "$pid" 2>/dev/null || return 1
-    for w in $(xdotool search --onlyvisible --pid "$pid" --name "^$caption\$" 2>/dev/null); do
-      [ "$w" != "$other" ] && [ "$w" != "$title" ] && { echo "$w"; return 0; }
-    done
-    sleep 0.1
-  done
-  return 1
-}
-
-click() { xdotool mousemove --window "$1" $(( ($2 + $4 / 2) / 15 )) $(( ($3 + $5 / 2) / 15 )) click 1; }
 
 # Brightness of a control given in twips, a few pixels inside its edges.
 brightness() {
@@ -76,9 +61,9 @@ start_game() {
 }
 
 save_from_the_camp() {
-  click "$1" $PAGE1_CAMP
+  click_in "$1" $PAGE1_CAMP
   local camp; camp=$(await_window "$CAPTION_CAMP") || die "no camp"
-  click "$camp" $CAMP_SAVE
+  click_in "$camp" $CAMP_SAVE
   for _ in $(seq 1 100); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
@@ -100,15 +85,15 @@ for attempt in 1 2 3; do
   mkdir -p "$HOME"
   start_game
   greyed=$(brightness "$title" $TITLE_LOAD)
-  click "$title" $TITLE_START
+  click_in "$title" $TITLE_START
   names=$(await_window "$CAPTION_NAME") || die "no name entry"
-  click "$names" $NAME_BOX
+  click_in "$names" $NAME_BOX
   xdotool type --delay 20 "Aldric"
   xdotool key Return
   page=$(await_window "$CAPTION_PAGE1") || die "no board page 1"
   sleep 0.5
   watch_for_screen "$page"
-  click "$page" $(cell 1)
+  click_in "$page" $(cell 1)
   await_screen || die "nothing followed the square turn"
   if [ "$(xdotool getwindowname "$page")" = "$CAPTION_PAGE1" ]; then
     sleep 0.5
@@ -129,7 +114,7 @@ log "saved into $player"
 start_game
 awk -v a="$(brightness "$title" $TITLE_LOAD)" -v b="$greyed" 'BEGIN { exit !(a > b + 0.005) }' \
   || fail "\"Load a Saved Game\" is not offered"
-click "$title" $TITLE_LOAD
+click_in "$title" $TITLE_LOAD
 page=$(await_window "$CAPTION_PAGE1") || die "the saved game did not load"
 sleep 0.5
 save_from_the_camp "$page"

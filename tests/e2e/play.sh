@@ -129,12 +129,11 @@ expect_next() {
 # A click in the middle of a control of the screen in front, watched for
 # the screen it may open.
 click() {
-  local left=$1 top=$2 width=$3 height=$4
   alive || die "the game is gone before a click on \"$screen_caption\""
   if [ -z "${watcher:-}" ] || ! kill -0 "$watcher" 2>/dev/null; then
     screen_opened || watch_for_screen "$screen_id"
   fi
-  xdotool mousemove --window "$screen_id" $(( (left + width / 2) / 15 )) $(( (top + height / 2) / 15 )) click 1
+  click_in "$screen_id" "$@"
 }
 
 # A click that must change nothing: the same screen stays alone in front.

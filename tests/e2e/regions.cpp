@@ -3,7 +3,8 @@
 // knowing how the game draws them. For each region "x,y,w,h" in pixels from
 // the window's top left it prints one line: the mean brightness 0-1 and the
 // mean of red minus blue (-1..1), which is high for yellow text.
-#include <X11/Xlib.h>
+#include "XWindow.h"
+
 #include <X11/Xutil.h>
 
 #include <cstdio>
@@ -15,11 +16,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s <window id> x,y,w,h ...\n", argv[0]);
         return 2;
     }
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) {
-        std::fprintf(stderr, "cannot open the display\n");
+    Display* display = OpenDisplay();
+    if (!display)
         return 2;
-    }
     const Window window = Window(std::strtoul(argv[1], nullptr, 0));
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable) {
@@ -33,14 +32,6 @@ int main(int argc, char** argv)
         XCloseDisplay(display);
         return 1;
     }
-    const auto channel = [](unsigned long pixel, unsigned long mask) {
-        int shift = 0;
-        while (mask && !(mask & 1)) {
-            mask >>= 1;
-            ++shift;
-        }
-        return mask ? double((pixel >> shift) & mask) / double(mask) : 0.0;
-    };
     int status = 0;
     for (int i = 2; i < argc; ++i) {
         int x = 0, y = 0, w = 0, h = 0;
@@ -54,9 +45,9 @@ int main(int argc, char** argv)
         for (int py = y; py < y + h; ++py) {
             for (int px = x; px < x + w; ++px) {
                 const unsigned long pixel = XGetPixel(image, px, py);
-                const double r = channel(pixel, image->red_mask);
-                const double g = channel(pixel, image->green_mask);
-                const double b = channel(pixel, image->blue_mask);
+                const double r = Channel(pixel, image->red_mask);
+                const double g = Channel(pixel, image->green_mask);
+                const double b = Channel(pixel, image->blue_mask);
                 sum += (r + g + b) / 3;
                 redMinusBlue += r - b;
             }

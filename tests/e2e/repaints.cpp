@@ -6,20 +6,12 @@
 // Prints "ready" once it watches, then "whole" when the window is painted
 // whole and ends with 0; ends with 1 when the time is up or the window goes.
 #include "WholeRepaint.h"
+#include "XWindow.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
-
-namespace {
-bool g_gone = false;
-int NoteGone(Display*, XErrorEvent*)
-{
-    g_gone = true;
-    return 0;
-}
-}
 
 int main(int argc, char** argv)
 {
@@ -27,20 +19,18 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s <window id> <seconds>\n", argv[0]);
         return 2;
     }
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) {
-        std::fprintf(stderr, "cannot open the display\n");
+    Display* display = OpenDisplay();
+    if (!display)
         return 2;
-    }
-    XSetErrorHandler(NoteGone);
+    NoteWindowGone();
     const Window window = Window(std::strtoul(argv[1], nullptr, 0));
     WholeRepaint whole(display, window);
-    if (!whole.Ready() || g_gone)
+    if (!whole.Ready() || g_windowGone)
         return 1;
     std::printf("ready\n");
     std::fflush(stdout);
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(std::atof(argv[2]));
-    while (std::chrono::steady_clock::now() < end && !g_gone) {
+    while (std::chrono::steady_clock::now() < end && !g_windowGone) {
         if (whole.Seen()) {
             std::printf("whole\n");
             return 0;

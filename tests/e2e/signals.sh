@@ -58,28 +58,10 @@ set -m
 start_game() {
   "$work/bin/varkoth" >>"$work/game.log" 2>&1 &
   pid=$!
-  window=""
-  window=$(await_window "$CAPTION_TITLE") || die "no title window appeared"
+  title=""
+  title=$(await_window "$CAPTION_TITLE") || die "no title window appeared"
 }
 
-# The id of the game's visible window with this caption, once there is one
-# other than `$2`.
-await_window() {
-  local caption="$1" other="${2:-}" w
-  for _ in $(seq 1 300); do
-    kill -0 "$pid" 2>/dev/null || return 1
-    for w in $(xdotool search --onlyvisible --pid "$pid" --name "^$caption\$" 2>/dev/null); do
-      [ "$w" != "$other" ] && [ "$w" != "$window" ] && { echo "$w"; return 0; }
-    done
-    sleep 0.1
-  done
-  return 1
-}
-
-# A click in the middle of a control given in twips.
-click() {
-  xdotool mousemove --window "$1" $(( ($2 + $4 / 2) / 15 )) $(( ($3 + $5 / 2) / 15 )) click 1
-}
 
 # Sends the signal and expects a clean exit within `$2` seconds.
 expect_clean_end() {
@@ -103,15 +85,15 @@ expect_clean_end() {
 # From the title to the first square turn; leaves board page 1 waiting on
 # the square's synchronous sound.
 explore_a_square() {
-  click "$window" $TITLE_START
+  click_in "$title" $TITLE_START
   local names; names=$(await_window "$CAPTION_NAME") || die "no name entry"
-  click "$names" $NAME_BOX
+  click_in "$names" $NAME_BOX
   xdotool type --delay 20 "Bran"
   xdotool key Return
   page=$(await_window "$CAPTION_PAGE1") || die "no board page 1"
   sleep 0.5
   watch_for_screen "$page"
-  click "$page" $(cell 1)
+  click_in "$page" $(cell 1)
   clicked=$SECONDS
 }
 
