@@ -50,6 +50,34 @@ struct Series {
     bool Empty() const { return values.empty(); }
 };
 
+// Start-ups of the bare window, the game with a sound device and the game
+// with none, in paired rounds.
+struct StartUps {
+    Series Bare, Game, Silent, GameToBare, SilentToGame;
+
+    // Runs a round's three programs in turns, so none always follows
+    // another; false when one showed nothing. Rounds below 0 only fill the
+    // file cache.
+    bool Round(int round, const std::function<double()> (&runs)[3])
+    {
+        double ms[3] = { -1, -1, -1 };
+        for (int k = 0; k < 3; ++k) {
+            const int which = (round + 3 + k) % 3;
+            ms[which] = runs[which]();
+        }
+        if (ms[0] <= 0 || ms[1] <= 0 || ms[2] <= 0)
+            return false;
+        if (round < 0)
+            return true;
+        Bare.Add(ms[0]);
+        Game.Add(ms[1]);
+        Silent.Add(ms[2]);
+        GameToBare.Add(ms[1] / ms[0]);
+        SilentToGame.Add(ms[2] / ms[1]);
+        return true;
+    }
+};
+
 struct InProcessFigures {
     Series turnMs;
     Series fightDisplayMs;
@@ -231,57 +259,38 @@ int main(int argc, char** argv)
 
     // ---- start-up offscreen: paired rounds, each program's own first paint.
     std::fprintf(stderr, "start-ups offscreen...\n");
-    Series offBare, offGame, offSilent, offRatio, offSilentRatio, bareHwm;
+    StartUps off;
+    Series bareHwm;
     for (int i = -2; i < rounds; ++i) {
-        // Three programs a round, in turns, so none always follows another.
-        double b = -1, g = -1, s = -1;
-        const std::function<void()> runs[3] = {
-            [&] { const QString r = Bench::RunForReport(bare, { report }, Offscreen({})); b = Field(r, "painted_ms");
-                  if (i >= 0) bareHwm.Add(Field(r, "hwm_kb")); },
-            [&] { g = Field(Bench::RunForReport(probe, { start }, Offscreen(WithDevice)), "painted_ms"); },
-            [&] { s = Field(Bench::RunForReport(probe, { start }, Offscreen(WithoutDevice)), "painted_ms"); },
+        const std::function<double()> runs[3] = {
+            [&] { const QString r = Bench::RunForReport(bare, { report }, Offscreen({}));
+                  if (i >= 0) bareHwm.Add(Field(r, "hwm_kb"));
+                  return Field(r, "painted_ms"); },
+            [&] { return Field(Bench::RunForReport(probe, { start }, Offscreen(WithDevice)), "painted_ms"); },
+            [&] { return Field(Bench::RunForReport(probe, { start }, Offscreen(WithoutDevice)), "painted_ms"); },
         };
-        for (int k = 0; k < 3; ++k)
-            runs[(i + 3 + k) % 3]();
-        if (b <= 0 || g <= 0 || s <= 0) {
+        if (!off.Round(i, runs)) {
             std::fprintf(stderr, "an offscreen start-up failed\n");
             return 1;
         }
-        if (i < 0)
-            continue; // the first rounds fill the file cache
-        offBare.Add(b);
-        offGame.Add(g);
-        offSilent.Add(s);
-        offRatio.Add(g / b);
-        offSilentRatio.Add(s / g);
     }
 
     // ---- start-up on Xvfb: the real game binary, the frame on the server.
     std::fprintf(stderr, "start-ups on Xvfb...\n");
     Bench::XServer x;
-    Series xBare, xGame, xSilent, xRatio, xSilentRatio;
+    StartUps onX;
     Series xTurnMs;
     if (x.Ok()) {
         for (int i = -2; i < rounds; ++i) {
-            double b = -1, g = -1, s = -1;
-            const std::function<void()> runs[3] = {
-                [&] { b = x.FirstFrameMs(bare, {}, OnServer(x, {})); },
-                [&] { g = x.FirstFrameMs(game, {}, OnServer(x, WithDevice)); },
-                [&] { s = x.FirstFrameMs(game, {}, OnServer(x, WithoutDevice)); },
+            const std::function<double()> runs[3] = {
+                [&] { return x.FirstFrameMs(bare, {}, OnServer(x, {})); },
+                [&] { return x.FirstFrameMs(game, {}, OnServer(x, WithDevice)); },
+                [&] { return x.FirstFrameMs(game, {}, OnServer(x, WithoutDevice)); },
             };
-            for (int k = 0; k < 3; ++k)
-                runs[(i + 3 + k) % 3]();
-            if (b <= 0 || g <= 0 || s <= 0) {
+            if (!onX.Round(i, runs)) {
                 std::fprintf(stderr, "a start-up on Xvfb showed no frame\n");
                 return 1;
             }
-            if (i < 0)
-                continue;
-            xBare.Add(b);
-            xGame.Add(g);
-            xSilent.Add(s);
-            xRatio.Add(g / b);
-            xSilentRatio.Add(s / g);
         }
         std::fprintf(stderr, "hand-overs on Xvfb...\n");
         const QString r = Bench::RunForReport(probe, { QStringLiteral("turns"), QString::number(turns) }, OnServer(x, {}));
@@ -346,19 +355,19 @@ int main(int argc, char** argv)
                 rounds, g_inProcess.turnMs.values.size(), xTurnMs.values.size(), fightMs.values.size(), games);
     std::printf("  %-58s %-30s %s\n", "measure", "figure", "goal");
     if (x.Ok()) {
-        Row("start-up to the first frame on Xvfb: bare window", Ms(xBare), QString());
-        Row("  the game, with a sound device", Ms(xGame), QString());
-        Row("  the game / the bare window, per round", Ratio(xRatio),
-            QStringLiteral("<= 1.5x: %1").arg(QLatin1String(Verdict(xRatio.Median() <= 1.5))));
-        Row("  the game with no sound device", Ms(xSilent), QString());
-        Row("  no device / with one, per round", Ratio(xSilentRatio),
-            QStringLiteral("no slower: %1").arg(QLatin1String(Verdict(xSilentRatio.Median() <= 1.0 || xSilent.Median() <= xGame.High()))));
+        Row("start-up to the first frame on Xvfb: bare window", Ms(onX.Bare), QString());
+        Row("  the game, with a sound device", Ms(onX.Game), QString());
+        Row("  the game / the bare window, per round", Ratio(onX.GameToBare),
+            QStringLiteral("<= 1.5x: %1").arg(QLatin1String(Verdict(onX.GameToBare.Median() <= 1.5))));
+        Row("  the game with no sound device", Ms(onX.Silent), QString());
+        Row("  no device / with one, per round", Ratio(onX.SilentToGame),
+            QStringLiteral("no slower: %1").arg(QLatin1String(Verdict(onX.SilentToGame.Median() <= 1.0 || onX.Silent.Median() <= onX.Game.High()))));
     }
-    Row("start-up to the first paint offscreen: bare window", Ms(offBare), QString());
-    Row("  the game, with a sound device", Ms(offGame), QString());
-    Row("  the game / the bare window, per round", Ratio(offRatio), QString());
-    Row("  the game with no sound device", Ms(offSilent), QString());
-    Row("  no device / with one, per round", Ratio(offSilentRatio), QString());
+    Row("start-up to the first paint offscreen: bare window", Ms(off.Bare), QString());
+    Row("  the game, with a sound device", Ms(off.Game), QString());
+    Row("  the game / the bare window, per round", Ratio(off.GameToBare), QString());
+    Row("  the game with no sound device", Ms(off.Silent), QString());
+    Row("  no device / with one, per round", Ratio(off.SilentToGame), QString());
     Row("square turn, click to the new page painted, offscreen", Ms(g_inProcess.turnMs, 2),
         QStringLiteral("<= 2.5 ms: %1").arg(QLatin1String(Verdict(g_inProcess.turnMs.Median() <= 2.5))));
     if (x.Ok())
