@@ -13,7 +13,9 @@ void ScreenWindow::Present(Screen* screen)
 {
     m_shown = screen;
     setWindowTitle(screen->windowTitle());
-    setWindowIcon(screen->DesignIcon());
+    // Sent to the window system only when another screen's icon differs.
+    if (windowIcon().cacheKey() != screen->DesignIcon().cacheKey())
+        setWindowIcon(screen->DesignIcon());
     if (!isVisible())
         FormLook::ShowMaximizedFixed(this);
     screen->setGeometry(rect());
