@@ -63,6 +63,11 @@ stop_watch() {
   [ -n "${watcher:-}" ] && { kill "$watcher" 2>/dev/null; wait "$watcher" 2>/dev/null; }
   watcher=""
 }
+# Stops the watch and forgets what it saw: a screen opened is counted once.
+forget_watch() {
+  stop_watch
+  : >"$work/repaints"
+}
 screen_opened() { grep -q whole "$work/repaints" 2>/dev/null; }
 # Waits until the watched window shows a new screen.
 await_screen() {

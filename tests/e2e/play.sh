@@ -86,8 +86,7 @@ next_screen() {
     shown=$(game_screens)
     if [ -n "$shown" ] && [ "$(printf '%s\n' "$shown" | wc -l)" -eq 1 ] \
       && { [ "${shown%%$'\t'*}" != "$screen_id" ] || screen_opened; }; then
-      stop_watch
-      : >"$work/repaints"
+      forget_watch
       screen_id="${shown%%$'\t'*}"
       screen_caption="${shown#*$'\t'}"
       log "  -> $screen_caption"
@@ -139,8 +138,7 @@ click() {
 # A click that must change nothing: the same screen stays alone in front.
 click_changes_nothing() {
   local what="$1"; shift
-  stop_watch
-  : >"$work/repaints"
+  forget_watch
   click "$@"
   sleep "$quiet_seconds"
   alive || die "the game ended after a click on $what"
@@ -213,8 +211,7 @@ start_game() {
   "$folder/bin/varkoth" >>"$work/game.log" 2>&1 &
   pid=$!
   title_id=""; title_emptied=0; screen_id=""; screen_caption="(start)"
-  stop_watch
-  : >"$work/repaints"
+  forget_watch
   expect_next "$CAPTION_TITLE"
   title_id="$screen_id"
   [ "${window_checked:-0}" = 1 ] || { check_window_fixed; window_checked=1; }
