@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The baseline: the least a Qt Widgets program does to put a black window
 // of the title screen's size on screen: maximized and fixed, as the game's
 // windows are, with the window system set up as the game sets it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game in a process of its own, for what only a fresh process shows:
 //   varkoth_game_probe start     the game started as its main() starts it;
 //                                reports the title screen's first paint;

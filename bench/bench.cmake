@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Benchmarks: build with the bench preset and run build/bench/bin/varkoth_bench.
 find_package(benchmark REQUIRED)
 if(NOT TARGET X11::Xdamage)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a player waits for, measured side by side with a bare Qt Widgets
 // window program built in the same tree, in one run:
 //   - start-up from the exec to the first frame: on a private Xvfb (the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # No test may reach a real player's saved game: the per-user data folder
 # points where nothing can be made, and a test that saves gives itself a
 # temporary one (tests/support/TemporaryPlayerFolder.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The creature tokens of the offer boxes and the army lists: one iconic
 // figure per picture file, lit from the upper left with a dark outline so it
 // still reads when stretched, on a dark tinted ground.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screens' own pictures: the title picture and plates, the portraits and
 // scenes beside the forms, the parchment of the army panel, the battlefield
 // behind the combat results, the icons and the sword pointer. Each is painted

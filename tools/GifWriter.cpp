@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GIF output through giflib: Qt reads GIF but cannot write it. A median-cut
 // palette with light error diffusion keeps gradients smooth in 256 colours;
 // pixels less than half opaque become the transparent entry.

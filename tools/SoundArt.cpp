@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's sound cues, synthesised: additive voices (harp, flute, brass,
 // bell), filtered noise and pitch-dropping drums, with a small reverb for the
 // music. Every cue fades in and out and is normalised below full scale.

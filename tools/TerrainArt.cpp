@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The terrain pictures of the board squares. Each terrain has its own scene,
 // painted at twice the board cell's size so it stays crisp when shrunk; the
 // rim hints at the class (plain, silver, gold, and the king's gilded frame).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // varkoth_artgen <game folder> <design folder>: paints every picture and
 // synthesises every sound the game reads by name, taking the names from the
 // game's own tables. Terrain and creature pictures and the sounds go into the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game's own pictures and sounds, painted and synthesised at build time
 # from the same tables the game reads.
 add_executable(varkoth_artgen
@@ -46,6 +47,25 @@ foreach(font IN LISTS VARKOTH_WINE_FONTS)
     DEPENDS "${VARKOTH_WINE_FONT_DIR}/${font}"
     VERBATIM)
   list(APPEND VARKOTH_FONT_FILES "${VARKOTH_DATA_DIR}/fonts/${font}")
+endforeach()
+
+# Their copyright and licence travel beside them.
+set(VARKOTH_FONT_LICENCES
+  "/usr/share/doc/fonts-wine/copyright|COPYRIGHT.fonts-wine"
+  "/usr/share/common-licenses/LGPL-2.1|LGPL-2.1")
+foreach(entry IN LISTS VARKOTH_FONT_LICENCES)
+  string(REPLACE "|" ";" entry "${entry}")
+  list(GET entry 0 source)
+  list(GET entry 1 name)
+  if(NOT EXISTS "${source}")
+    message(FATAL_ERROR "${source} is missing: the fonts' licence cannot be carried with them")
+  endif()
+  add_custom_command(
+    OUTPUT "${VARKOTH_DATA_DIR}/fonts/${name}"
+    COMMAND ${CMAKE_COMMAND} -E copy "${source}" "${VARKOTH_DATA_DIR}/fonts/${name}"
+    DEPENDS "${source}"
+    VERBATIM)
+  list(APPEND VARKOTH_FONT_FILES "${VARKOTH_DATA_DIR}/fonts/${name}")
 endforeach()
 
 add_custom_target(varkoth_data ALL DEPENDS "${VARKOTH_ART_STAMP}" ${VARKOTH_FONT_FILES})

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/SquareDisplay.h"
 
 #include "state/GameState.h"

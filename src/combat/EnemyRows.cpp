@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "combat/EnemyRows.h"
 
 void ShowFieldedRows(Form& form, const GameState& state, const FieldedRows& fielded)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "combat/combt.h"
 
 #include "combat/CombatRules.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ScreenWindow.h"
 
 #include "platform/Screens.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 list(APPEND VARKOTH_CORE_SOURCES
   src/recruit/RecruitRules.cpp
 )

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 list(APPEND VARKOTH_UI_SOURCES
   src/screens/GameScreens.cpp
   src/screens/intro.cpp

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/Income.h"
 #include "state/GameState.h"
 #include "state/TerrainCatalogue.h"

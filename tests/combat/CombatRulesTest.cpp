@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "combat/CombatRules.h"
 #include "combat/EnemyTiers.h"
 #include "platform/Sound.h"

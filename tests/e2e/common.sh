@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the end-to-end scripts share: their messages, their X server, and the
 # game's windows by caption and controls at their design places. Sourced by
 # play.sh, installed.sh and signals.sh once `work` and `e2e_name` are set.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Watches what a window shows, frame by frame, as the X server holds it: the
 // end-to-end run uses it to see that a fight's rows appear one after another
 // and that an explored square shows while its sound plays, which only frames

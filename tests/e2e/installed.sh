@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the game into a temporary prefix, makes the install read-only and
 # plays it from there with a fresh HOME, as a player of a system-wide install
 # would: a new game with one explored square, saved from the camp; then the

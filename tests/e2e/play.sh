@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the real game in a real X server the way a player does: screens are
 # found by their captions, controls are clicked at their design places, the
 # lord's name is typed. The dice are the game's own, so every step reads what

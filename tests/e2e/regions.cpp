@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads what a window shows, so the end-to-end run can tell an explored
 // square from a dark one, or a yellow button from a greyed one, without
 // knowing how the game draws them. For each region "x,y,w,h" in pixels from

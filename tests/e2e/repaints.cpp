@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Waits until a window is painted whole, as it is when a new screen opens in
 // it: the end-to-end run starts it before a click and asks afterwards
 // whether the click led to a screen of its own.

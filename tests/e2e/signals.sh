@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How the real game ends from outside:
 #   - with no display it says so in one line and exits with 1;
 #   - SIGTERM, SIGINT and SIGHUP end it as closing its windows does: exit 0,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real binary played through a real X server, from the title to a saved
 # game loaded again and a combat fought to its end.
 add_executable(varkoth_regions tests/e2e/regions.cpp)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every picture and sound the game asks for by name is in the game folder, or
 // for the screens' own pictures inside the program, and can be read: the
 // generated art must never fall behind the tables.

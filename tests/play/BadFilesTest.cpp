@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every file the game reads, spoilt in each way a player's folder can spoil
 // it: the game starts, plays on through the real screens, shows an empty box
 // where a picture is broken, stays silent where a sound is, and refuses a

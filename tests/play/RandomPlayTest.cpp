@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random play: whole games through the real screens, with the clock-seeded
 // dice and no sound, checking the record's rules after every handler.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text a label can show, set in the label's own font, fits its box: on
 // one line within the width, or for a wrapping label within the height. A
 // face wider than the one the screens were drawn for cuts captions in half,

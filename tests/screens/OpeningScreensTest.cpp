@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/mainbrd1.h"
 #include "screens/camp.h"
 #include "screens/entnam.h"

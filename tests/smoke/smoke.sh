@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real game in a real X server, waits for the title window,
 # closes it as a window manager would, and expects a clean exit.
 set -u

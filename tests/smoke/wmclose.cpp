@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Asks a top-level window, found by its exact title or given by its id
 // ("--id <window id>"), to close, the way a window manager's close box does
 // (WM_DELETE_WINDOW). Exit 1 when no window has that title. An empty title

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "state/GameState.h"
 #include "state/SaveGame.h"
 #include "state/TerrainCatalogue.h"

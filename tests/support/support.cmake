@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What tests and benchmarks share in tests/support: the headers, for the
 # rule tests with the core alone; the game's wiring and the stand-in screen,
 # for whatever plays through the screens. The wiring needs no Qt Test, so a
