@@ -24,6 +24,8 @@
 #include <QFontInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -210,6 +212,55 @@ QStringList SaveMessages()
     return messages;
 }
 
+
+// WCAG 2 relative luminance of an sRGB colour.
+double Luminance(QRgb colour)
+{
+    const auto linear = [](int channel) {
+        const double v = channel / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
+}
+
+double ContrastRatio(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
+// How a label's text stands out from what lies under it: the screen is
+// rendered with the text and without, and each pixel the text covers at
+// least half is ink over the ground the second render shows there.
+struct Legibility {
+    int ink = 0; // pixels
+    double worst = 0; // the lowest contrast of any of them with its ground
+};
+
+Legibility Measure(FormLabel* label)
+{
+    QWidget* window = label->window();
+    const QRect place(label->mapTo(window, QPoint(0, 0)), label->size());
+    const QImage with = window->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+    const QString text = label->text();
+    label->setText(QString());
+    const QImage ground = window->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+    label->setText(text);
+    const QRgb ink = label->palette().color(QPalette::Active, QPalette::WindowText).rgb();
+    const double inkLuminance = Luminance(ink);
+    Legibility result;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x) {
+            const QRgb w = with.pixel(x, y), g = ground.pixel(x, y);
+            const double tr = qRed(ink) - qRed(g), tg = qGreen(ink) - qGreen(g), tb = qBlue(ink) - qBlue(g);
+            const double span = tr * tr + tg * tg + tb * tb;
+            if (span < 1)
+                continue;
+            const double coverage = ((qRed(w) - qRed(g)) * tr + (qGreen(w) - qGreen(g)) * tg + (qBlue(w) - qBlue(g)) * tb) / span;
+            if (coverage < 0.5)
+                continue;
+            const double contrast = ContrastRatio(inkLuminance, Luminance(g));
+            result.worst = result.ink++ == 0 ? contrast : std::min(result.worst, contrast);
+        }
+    return result;
+}
+
 const Shown Table[] = {
     // The design captions and what each screen's loading sets, on every screen.
     { "intro as designed", ScreenId::intro, {}, {} },
@@ -321,6 +372,39 @@ const Shown Table[] = {
     { "save messages", ScreenId::camp, [] { return QStringList { camp::SaveMessageLabel }; }, SaveMessages },
 };
 
+// A row's screen, open on a game under way, with the labels the row names
+// (every label of the screen when it names none) and its texts.
+struct OpenRow {
+    const Shown& Row;
+    GameFixture Game;
+    ClockDice Clock;
+    Screen* Opened = nullptr;
+    QStringList Labels;
+    QStringList Texts;
+
+    explicit OpenRow(const Shown& shown) : Row(shown)
+    {
+        Game.Dice.SetFallback(&Clock);
+        Ready(Game.State, Clock);
+        Opened = Game.Screens.Open(shown.screen);
+        if (!Opened)
+            return;
+        Labels = shown.labels ? shown.labels() : QStringList();
+        if (Labels.isEmpty())
+            for (const FormLabel* label : Opened->findChildren<FormLabel*>())
+                Labels << label->objectName();
+        Texts = shown.texts ? shown.texts() : QStringList();
+    }
+    // Shows a text in a label as the screen would.
+    void Set(FormLabel* label, const QString& text) const
+    {
+        if (Row.setting == Setting::ShrunkToFit)
+            label->SetTextShrunkToFit(text);
+        else
+            label->setText(text);
+    }
+};
+
 }
 
 class CaptionsFitTest : public QObject {
@@ -337,25 +421,14 @@ private Q_SLOTS:
     void everyTextFitsItsLabel()
     {
         QFETCH(int, row);
-        const Shown& shown = Table[row];
-        GameFixture f;
-        ClockDice clock;
-        f.Dice.SetFallback(&clock);
-        Ready(f.State, clock);
-        Screen* screen = f.Screens.Open(shown.screen);
-        QVERIFY(screen);
-
-        QStringList labels = shown.labels ? shown.labels() : QStringList();
-        if (labels.isEmpty())
-            for (const FormLabel* label : screen->findChildren<FormLabel*>())
-                labels << label->objectName();
-        const QStringList texts = shown.texts ? shown.texts() : QStringList();
-        QVERIFY(!labels.isEmpty());
-        QVERIFY(!shown.texts || !texts.isEmpty());
+        const OpenRow open(Table[row]);
+        QVERIFY(open.Opened);
+        QVERIFY(!open.Labels.isEmpty());
+        QVERIFY(!open.Row.texts || !open.Texts.isEmpty());
 
         QStringList cut;
-        for (const QString& name : labels) {
-            FormLabel* label = screen->Label(name);
+        for (const QString& name : open.Labels) {
+            FormLabel* label = open.Opened->Label(name);
             QVERIFY2(label, qPrintable(name));
             const auto check = [&] {
                 if (!label->TextFits())
@@ -369,19 +442,50 @@ private Q_SLOTS:
                                .arg(label->contentsRect().width())
                                .arg(label->contentsRect().height());
             };
-            if (texts.isEmpty()) {
+            if (open.Texts.isEmpty()) {
                 check();
                 continue;
             }
-            for (const QString& text : texts) {
-                if (shown.setting == Setting::ShrunkToFit)
-                    label->SetTextShrunkToFit(text);
-                else
-                    label->setText(text);
+            for (const QString& text : open.Texts) {
+                open.Set(label, text);
                 check();
             }
         }
         QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("\n") + cut.join(QLatin1Char('\n'))));
+    }
+
+    // Every caption stands out from the ground beneath it by at least 4.5:1
+    // at every pixel of its ink, on the rendered screen, with each label's
+    // longest text. A greyed label is exempt: every label is measured as it
+    // looks enabled.
+    void everyTextIsLegibleOnItsGround_data() { everyTextFitsItsLabel_data(); }
+    void everyTextIsLegibleOnItsGround()
+    {
+        QFETCH(int, row);
+        const OpenRow open(Table[row]);
+        QVERIFY(open.Opened);
+        QStringList faint;
+        for (const QString& name : open.Labels) {
+            FormLabel* label = open.Opened->Label(name);
+            QVERIFY2(label, qPrintable(name));
+            if (!open.Texts.isEmpty()) {
+                const QFontMetrics metrics(label->font());
+                open.Set(label, *std::max_element(open.Texts.begin(), open.Texts.end(), [&](const QString& a, const QString& b) {
+                    return metrics.horizontalAdvance(a) < metrics.horizontalAdvance(b);
+                }));
+            }
+            if (label->text().isEmpty())
+                continue;
+            label->setEnabled(true);
+            label->show();
+            const Legibility seen = Measure(label);
+            if (seen.ink == 0 || seen.worst < 4.5)
+                faint << QStringLiteral("%1 \"%2\": %3 px of ink, at worst %4:1 over its ground")
+                             .arg(name, label->text())
+                             .arg(seen.ink)
+                             .arg(seen.worst, 0, 'f', 2);
+        }
+        QVERIFY2(faint.isEmpty(), qPrintable(QStringLiteral("\n") + faint.join(QLatin1Char('\n'))));
     }
 
     // The captions are measured in the faces the designs were drawn for, not
