@@ -13,6 +13,7 @@
 #include "platform/Dice.h"
 #include "recruit/recru.h"
 #include "screens/camp.h"
+#include "screens/entnam.h"
 #include "screens/intro.h"
 #include "state/CreatureTable.h"
 #include "state/Kingdom.h"
@@ -22,7 +23,9 @@
 #include "support/GameFixture.h"
 
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QTemporaryDir>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -261,6 +264,69 @@ Legibility Measure(FormLabel* label)
     return result;
 }
 
+// Whether a part of a widget's one line of text is drawn: set in the
+// widget's font it has a glyph from some face for every character, and the
+// rendered widget holds ink where those glyphs fall. The rendered text is
+// found by its first ink, which a Latin letter starts. Empty when drawn,
+// otherwise what is wrong.
+QString InkAt(QWidget* widget, const QString& shown, int from, int length)
+{
+    QTextLayout layout(shown, widget->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine().setLineWidth(100000);
+    layout.endLayout();
+    QRectF whole, part;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        whole |= run.boundingRect();
+    for (const QGlyphRun& run : layout.glyphRuns(from, length)) {
+        if (run.glyphIndexes().contains(0))
+            return QStringLiteral("no face at hand has a glyph for it");
+        part |= run.boundingRect();
+    }
+    if (part.width() < 3)
+        return QStringLiteral("its glyphs take no room");
+
+    // Ink is what differs from the ground, the commonest colour; the
+    // frame's edge is left out.
+    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb ground = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(ground, 0))
+            ground = it.key();
+    constexpr int Edge = 3;
+    const auto inkAt = [&](int x, int y) {
+        const QRgb c = image.pixel(x, y);
+        return std::max({ std::abs(qRed(c) - qRed(ground)), std::abs(qGreen(c) - qGreen(ground)), std::abs(qBlue(c) - qBlue(ground)) }) > 48;
+    };
+    const auto inkInColumn = [&](int x) {
+        int ink = 0;
+        for (int y = Edge; y < image.height() - Edge; ++y)
+            ink += inkAt(x, y);
+        return ink;
+    };
+    int first = Edge;
+    while (first < image.width() - Edge && inkInColumn(first) == 0)
+        ++first;
+    if (first == image.width() - Edge)
+        return QStringLiteral("the widget shows no text");
+    // Its own columns, less one at each side where a neighbour may reach.
+    const double offset = first - std::floor(whole.left());
+    const int left = int(std::ceil(part.left() + offset)) + 1, right = int(std::floor(part.right() + offset)) - 1;
+    int ink = 0;
+    for (int x = std::max(left, Edge); x <= std::min(right, image.width() - Edge - 1); ++x)
+        ink += inkInColumn(x);
+    if (ink < 4)
+        return QStringLiteral("columns %1 to %2 hold %3 px of ink").arg(left).arg(right).arg(ink);
+    return QString();
+}
+
 const Shown Table[] = {
     // The design captions and what each screen's loading sets, on every screen.
     { "intro as designed", ScreenId::intro, {}, {} },
@@ -486,6 +552,55 @@ private Q_SLOTS:
                              .arg(seen.worst, 0, 'f', 2);
         }
         QVERIFY2(faint.isEmpty(), qPrintable(QStringLiteral("\n") + faint.join(QLatin1Char('\n'))));
+    }
+
+
+    // Every script a player may name the lord in is drawn, in the name box
+    // and in the camp's title: the fallback faces supply what the design
+    // faces lack.
+    void aNameInAnyScriptIsDrawn_data()
+    {
+        QTest::addColumn<QString>("character");
+        QTest::newRow("Latin with accents") << QStringLiteral("\u0151");
+        QTest::newRow("Latin with a combining mark") << QStringLiteral("e\u0301");
+        QTest::newRow("Cyrillic") << QStringLiteral("\u0416");
+        QTest::newRow("Greek") << QStringLiteral("\u03C9");
+        QTest::newRow("Hebrew") << QStringLiteral("\u05E9");
+        QTest::newRow("Arabic") << QStringLiteral("\u0639");
+        QTest::newRow("Devanagari") << QStringLiteral("\u0915");
+        QTest::newRow("Chinese") << QStringLiteral("\u9F8D");
+        QTest::newRow("Japanese kana") << QStringLiteral("\u304B");
+        QTest::newRow("Korean") << QStringLiteral("\uD55C");
+        QTest::newRow("Thai") << QStringLiteral("\u0E01");
+        QTest::newRow("emoji family") << QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+        QTest::newRow("flag") << QStringLiteral("\U0001F1EB\U0001F1F7");
+    }
+    void aNameInAnyScriptIsDrawn()
+    {
+        QFETCH(QString, character);
+        const QString name = QStringLiteral("A") + character + QStringLiteral("a");
+        GameFixture f;
+        ClockDice clock;
+        f.Dice.SetFallback(&clock);
+        Screen* entry = f.Screens.Open(ScreenId::entnam);
+        QVERIFY(entry);
+        QLineEdit* box = entry->TextBox(entnam::NameBox);
+        f.Type(box, name);
+        QCOMPARE(box->text(), name);
+        // Unfocused, so that no cursor stands in for ink.
+        box->clearFocus();
+        const QString inBox = InkAt(box, name, 1, int(character.size()));
+        QVERIFY2(inBox.isEmpty(), qPrintable(QStringLiteral("In the name box: ") + inBox));
+
+        Ready(f.State, clock);
+        f.State.LordName = name;
+        Screen* camp = f.Screens.Open(ScreenId::camp);
+        QVERIFY(camp);
+        FormLabel* title = camp->Label(camp::TitleLabel);
+        const int at = int(title->text().indexOf(character));
+        QVERIFY(at > 0);
+        const QString inTitle = InkAt(title, title->text(), at, int(character.size()));
+        QVERIFY2(inTitle.isEmpty(), qPrintable(QStringLiteral("In the camp's title: ") + inTitle));
     }
 
     // The captions are measured in the faces the designs were drawn for, not
