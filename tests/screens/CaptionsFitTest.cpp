@@ -2,7 +2,9 @@
 // Every text a label can show, set in the label's own font, fits its box: on
 // one line within the width, or for a wrapping label within the height. A
 // face wider than the one the screens were drawn for cuts captions in half,
-// so this runs with the game's own fonts registered.
+// so this runs with the game's own fonts registered. And on the rendered
+// screens every text reads: it stands out from its ground, its wrapped lines
+// stand apart, bold is bold, a name in any script is drawn and focus shows.
 #include "board/BoardPage.h"
 #include "board/mainbrd1.h"
 #include "combat/CombatRules.h"
@@ -30,6 +32,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -228,9 +232,55 @@ double Luminance(QRgb colour)
 
 double ContrastRatio(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
 
-// How a label's text stands out from what lies under it: the screen is
-// rendered with the text and without, and each pixel the text covers at
-// least half is ink over the ground the second render shows there.
+// A control's text as rendered on its screen: for each pixel, how far the
+// text takes it from the ground towards the text's colour, from the screen
+// rendered with the text and without.
+struct RenderedText {
+    QImage ground;
+    QRgb ink = 0;
+    std::vector<double> coverage; // row by row
+
+    double At(int x, int y) const { return coverage[size_t(y * ground.width() + x)]; }
+    // Every pixel that takes the text's colour at least half.
+    template <typename Visit>
+    void ForEachInked(Visit visit) const
+    {
+        for (int y = 0; y < ground.height(); ++y)
+            for (int x = 0; x < ground.width(); ++x)
+                if (At(x, y) >= 0.5)
+                    visit(x, y);
+    }
+};
+
+template <typename Control>
+RenderedText Render(Control* control, QPalette::ColorRole role)
+{
+    QWidget* window = control->window();
+    const QRect place(control->mapTo(window, QPoint(0, 0)), control->size());
+    const QImage with = window->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+    const QString text = control->text();
+    control->setText(QString());
+    RenderedText rendered;
+    rendered.ground = window->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+    control->setText(text);
+    rendered.ink = control->palette().color(QPalette::Active, role).rgb();
+    const QRgb ink = rendered.ink;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x) {
+            const QRgb w = with.pixel(x, y), g = rendered.ground.pixel(x, y);
+            const double tr = qRed(ink) - qRed(g), tg = qGreen(ink) - qGreen(g), tb = qBlue(ink) - qBlue(g);
+            const double span = tr * tr + tg * tg + tb * tb;
+            rendered.coverage.push_back(span < 1 ? 0
+                                                 : std::clamp(((qRed(w) - qRed(g)) * tr + (qGreen(w) - qGreen(g)) * tg
+                                                                  + (qBlue(w) - qBlue(g)) * tb)
+                                                         / span,
+                                                     0.0, 1.0));
+        }
+    return rendered;
+}
+
+// How a label's text stands out from what lies under it: each pixel its
+// text covers at least half is ink over the ground beneath it.
 struct Legibility {
     int ink = 0; // pixels
     double worst = 0; // the lowest contrast of any of them with its ground
@@ -238,30 +288,52 @@ struct Legibility {
 
 Legibility Measure(FormLabel* label)
 {
-    QWidget* window = label->window();
-    const QRect place(label->mapTo(window, QPoint(0, 0)), label->size());
-    const QImage with = window->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
-    const QString text = label->text();
-    label->setText(QString());
-    const QImage ground = window->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
-    label->setText(text);
-    const QRgb ink = label->palette().color(QPalette::Active, QPalette::WindowText).rgb();
-    const double inkLuminance = Luminance(ink);
+    const RenderedText text = Render(label, QPalette::WindowText);
+    const double inkLuminance = Luminance(text.ink);
     Legibility result;
-    for (int y = 0; y < with.height(); ++y)
-        for (int x = 0; x < with.width(); ++x) {
-            const QRgb w = with.pixel(x, y), g = ground.pixel(x, y);
-            const double tr = qRed(ink) - qRed(g), tg = qGreen(ink) - qGreen(g), tb = qBlue(ink) - qBlue(g);
-            const double span = tr * tr + tg * tg + tb * tb;
-            if (span < 1)
-                continue;
-            const double coverage = ((qRed(w) - qRed(g)) * tr + (qGreen(w) - qGreen(g)) * tg + (qBlue(w) - qBlue(g)) * tb) / span;
-            if (coverage < 0.5)
-                continue;
-            const double contrast = ContrastRatio(inkLuminance, Luminance(g));
-            result.worst = result.ink++ == 0 ? contrast : std::min(result.worst, contrast);
-        }
+    text.ForEachInked([&](int x, int y) {
+        const double contrast = ContrastRatio(inkLuminance, Luminance(text.ground.pixel(x, y)));
+        result.worst = result.ink++ == 0 ? contrast : std::min(result.worst, contrast);
+    });
     return result;
+}
+
+// All the ink of a control's text, in pixels' worth of its colour.
+template <typename Control>
+double InkOf(Control* control, QPalette::ColorRole role)
+{
+    const RenderedText text = Render(control, role);
+    return std::accumulate(text.coverage.begin(), text.coverage.end(), 0.0);
+}
+
+// The runs of pixel rows a label's text inks, each parted from the next by
+// at least one row it leaves clear.
+int InkBands(FormLabel* label)
+{
+    const RenderedText text = Render(label, QPalette::WindowText);
+    std::vector<bool> inked(size_t(text.ground.height()), false);
+    text.ForEachInked([&](int, int y) { inked[size_t(y)] = true; });
+    int bands = 0;
+    for (size_t y = 0; y < inked.size(); ++y)
+        bands += inked[y] && (y == 0 || !inked[y - 1]);
+    return bands;
+}
+
+// The lines a wrapping label's text breaks into at its width.
+int WrappedLines(const FormLabel* label)
+{
+    QTextLayout layout(label->text(), label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->contentsRect().width());
+        ++lines;
+    }
+    layout.endLayout();
+    return lines;
 }
 
 // Whether a part of a widget's one line of text is drawn: set in the
@@ -498,13 +570,11 @@ private Q_SLOTS:
             QVERIFY2(label, qPrintable(name));
             const auto check = [&] {
                 if (!label->TextFits())
-                    cut << QStringLiteral("%1 \"%2\" in %3 %4px: needs %5 px in %6 x %7")
+                    cut << QStringLiteral("%1 \"%2\" in %3 %4px: needs %5 x %6 px in %7 x %8")
                                .arg(name, label->text(), QFontInfo(label->font()).family())
                                .arg(label->font().pixelSize())
-                               .arg(label->wordWrap() ? QFontMetrics(label->font())
-                                                            .boundingRect(label->contentsRect(), Qt::TextWordWrap, label->text())
-                                                            .height()
-                                                      : QFontMetrics(label->font()).horizontalAdvance(label->text()))
+                               .arg(label->TextSize().width())
+                               .arg(label->TextSize().height())
                                .arg(label->contentsRect().width())
                                .arg(label->contentsRect().height());
             };
@@ -601,6 +671,120 @@ private Q_SLOTS:
         QVERIFY(at > 0);
         const QString inTitle = InkAt(title, title->text(), at, int(character.size()));
         QVERIFY2(inTitle.isEmpty(), qPrintable(QStringLiteral("In the camp's title: ") + inTitle));
+    }
+
+
+    // A wrapped text's lines stand apart: each line's descenders clear of
+    // the next line's ascenders by a row of pixels, every line inside the
+    // box. Over every text of every wrapping label in the table.
+    void wrappedLinesStandApart()
+    {
+        QStringList touching;
+        int measured = 0;
+        for (const Shown& shown : Table) {
+            const OpenRow open(shown);
+            QVERIFY2(open.Opened, shown.what);
+            for (const QString& name : open.Labels) {
+                FormLabel* label = open.Opened->Label(name);
+                QVERIFY2(label, qPrintable(name));
+                if (!label->wordWrap())
+                    continue;
+                label->show();
+                for (const QString& text : open.Texts.isEmpty() ? QStringList { label->text() } : open.Texts) {
+                    if (text.isEmpty())
+                        continue;
+                    open.Set(label, text);
+                    const int lines = WrappedLines(label), bands = InkBands(label);
+                    ++measured;
+                    if (bands < lines)
+                        touching << QStringLiteral("%1, %2 \"%3\": %4 lines in %5 bands of ink")
+                                        .arg(QLatin1String(shown.what), name, text)
+                                        .arg(lines)
+                                        .arg(bands);
+                }
+            }
+        }
+        QVERIFY(measured >= 4);
+        QVERIFY2(touching.isEmpty(), qPrintable(QStringLiteral("\n") + touching.join(QLatin1Char('\n'))));
+    }
+
+    // Where a design sets a caption in bold it looks bold, in a face whose
+    // bold is emboldened or overstruck by the game as in any other: the
+    // same caption in the regular weight leaves clearly less ink.
+    void boldIsDrawnBold_data()
+    {
+        QTest::addColumn<int>("screen");
+        for (int id = 0; id < ScreenCount; ++id)
+            QTest::newRow(ScreenName(ScreenId(id))) << id;
+    }
+    void boldIsDrawnBold()
+    {
+        QFETCH(int, screen);
+        GameFixture f;
+        ClockDice clock;
+        f.Dice.SetFallback(&clock);
+        Ready(f.State, clock);
+        Screen* opened = f.Screens.Open(ScreenId(screen));
+        QVERIFY(opened);
+        QStringList thin;
+        const auto check = [&](auto* control, QPalette::ColorRole role) {
+            if (control->text().isEmpty() || control->font().weight() < QFont::DemiBold)
+                return;
+            control->show();
+            const QFont bold = control->font();
+            const double boldInk = InkOf(control, role);
+            QFont regular = bold;
+            regular.setWeight(QFont::Normal);
+            control->setFont(regular);
+            const double regularInk = InkOf(control, role);
+            control->setFont(bold);
+            if (boldInk < 1.2 * regularInk)
+                thin << QStringLiteral("%1 \"%2\" in %3: %4 px of ink in bold, %5 in regular")
+                            .arg(control->objectName(), control->text(), bold.family())
+                            .arg(boldInk, 0, 'f', 0)
+                            .arg(regularInk, 0, 'f', 0);
+        };
+        for (FormLabel* label : opened->findChildren<FormLabel*>())
+            check(label, QPalette::WindowText);
+        for (QPushButton* button : opened->findChildren<QPushButton*>())
+            check(button, QPalette::ButtonText);
+        QVERIFY2(thin.isEmpty(), qPrintable(QStringLiteral("\n") + thin.join(QLatin1Char('\n'))));
+    }
+
+
+    // Focus shows on the name entry, by at least 3:1 against what the same
+    // place shows without it: the name box's border, which stays on the black
+    // ground by 3:1 once the box loses focus, and the button's.
+    void focusShows()
+    {
+        GameFixture f;
+        Screen* entry = f.Screens.Open(ScreenId::entnam);
+        QVERIFY(entry);
+        QLineEdit* box = entry->TextBox(entnam::NameBox);
+        QPushButton* ok = entry->PushButton(entnam::OkButton);
+        QVERIFY(QTest::qWaitForWindowActive(entry->window()));
+        QVERIFY(box->hasFocus());
+        const auto grab = [](QWidget* control) { return control->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+        const QImage boxFocused = grab(box), okUnfocused = grab(ok);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QVERIFY(ok->hasFocus());
+        const QImage boxUnfocused = grab(box), okFocused = grab(ok);
+
+        const QRgb ground = entry->window()->grab(QRect(box->mapTo(entry->window(), QPoint(-2, box->height() / 2)), QSize(1, 1)))
+                                .toImage()
+                                .pixel(0, 0);
+        const int w = box->width(), h = box->height();
+        for (const QPoint edge : { QPoint(0, h / 2), QPoint(w - 1, h / 2), QPoint(w / 2, 0), QPoint(w / 2, h - 1) }) {
+            const double unfocused = Luminance(boxUnfocused.pixel(edge)), focused = Luminance(boxFocused.pixel(edge));
+            QVERIFY2(ContrastRatio(unfocused, Luminance(ground)) >= 3, "the border is lost without focus");
+            QVERIFY2(ContrastRatio(unfocused, focused) >= 3, "the border does not show focus");
+        }
+
+        int cue = 0;
+        for (int y = 0; y < okFocused.height(); ++y)
+            for (int x = 0; x < okFocused.width(); ++x)
+                cue += ContrastRatio(Luminance(okFocused.pixel(x, y)), Luminance(okUnfocused.pixel(x, y))) >= 3;
+        QVERIFY2(cue >= 50, qPrintable(QStringLiteral("%1 px show the button's focus").arg(cue)));
     }
 
     // The captions are measured in the faces the designs were drawn for, not
