@@ -38,6 +38,9 @@ namespace {
 
 // Below this a shrunk name would no longer be readable.
 constexpr int MinimumShrunkPixels = 6;
+// Wrapped lines keep this many pixels from the box's sides, so that no
+// line's ink runs into its border.
+constexpr int WrappedMargin = 1;
 
 QRect PixelRect(const ControlDesign& d)
 {
@@ -384,7 +387,8 @@ void FormLabel::SetDesignFont(const QFont& font)
 QSize FormLabel::TextSize() const
 {
     if (wordWrap())
-        return WrappedText(text(), font(), contentsRect().width(), alignment(), layoutDirection()).Size();
+        return WrappedText(text(), font(), contentsRect().width() - 2 * WrappedMargin, alignment(), layoutDirection()).Size()
+            + QSize(2 * WrappedMargin, 0);
     const QFontMetrics metrics(font());
     return QSize(metrics.horizontalAdvance(text()), metrics.height());
 }
@@ -481,9 +485,9 @@ void FormLabel::paintEvent(QPaintEvent* event)
     painter.setFont(font());
     painter.setPen(ink);
     if (wordWrap()) {
-        WrappedText lines(text(), font(), box.width(), a, layoutDirection());
+        WrappedText lines(text(), font(), box.width() - 2 * WrappedMargin, a, layoutDirection());
         // The lines are aligned across the box's width.
-        const QPointF at(box.left(), place(lines.Size()).y());
+        const QPointF at(box.left() + WrappedMargin, place(lines.Size()).y());
         DrawInk(painter, [&](QPointF shift) { lines.Draw(painter, at + shift); });
         return;
     }

@@ -319,7 +319,8 @@ int InkBands(FormLabel* label)
     return bands;
 }
 
-// The lines a wrapping label's text breaks into at its width.
+// The lines a wrapping label's text breaks into across its whole width: the
+// label shows at least as many.
 int WrappedLines(const FormLabel* label)
 {
     QTextLayout layout(label->text(), label->font());
