@@ -24,6 +24,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/GameFixture.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QTemporaryDir>
@@ -632,23 +633,32 @@ private Q_SLOTS:
     void aNameInAnyScriptIsDrawn_data()
     {
         QTest::addColumn<QString>("character");
-        QTest::newRow("Latin with accents") << QStringLiteral("\u0151");
-        QTest::newRow("Latin with a combining mark") << QStringLiteral("e\u0301");
-        QTest::newRow("Cyrillic") << QStringLiteral("\u0416");
-        QTest::newRow("Greek") << QStringLiteral("\u03C9");
-        QTest::newRow("Hebrew") << QStringLiteral("\u05E9");
-        QTest::newRow("Arabic") << QStringLiteral("\u0639");
-        QTest::newRow("Devanagari") << QStringLiteral("\u0915");
-        QTest::newRow("Chinese") << QStringLiteral("\u9F8D");
-        QTest::newRow("Japanese kana") << QStringLiteral("\u304B");
-        QTest::newRow("Korean") << QStringLiteral("\uD55C");
-        QTest::newRow("Thai") << QStringLiteral("\u0E01");
-        QTest::newRow("emoji family") << QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
-        QTest::newRow("flag") << QStringLiteral("\U0001F1EB\U0001F1F7");
+        QTest::addColumn<int>("script"); // the writing system a face must have, Any for emoji
+        const auto row = [](const char* what, const QString& character, QFontDatabase::WritingSystem script) {
+            QTest::newRow(what) << character << int(script);
+        };
+        row("Latin with accents", QStringLiteral("\u0151"), QFontDatabase::Latin);
+        row("Latin with a combining mark", QStringLiteral("e\u0301"), QFontDatabase::Latin);
+        row("Cyrillic", QStringLiteral("\u0416"), QFontDatabase::Cyrillic);
+        row("Greek", QStringLiteral("\u03C9"), QFontDatabase::Greek);
+        row("Hebrew", QStringLiteral("\u05E9"), QFontDatabase::Hebrew);
+        row("Arabic", QStringLiteral("\u0639"), QFontDatabase::Arabic);
+        row("Devanagari", QStringLiteral("\u0915"), QFontDatabase::Devanagari);
+        row("Chinese", QStringLiteral("\u9F8D"), QFontDatabase::SimplifiedChinese);
+        row("Japanese kana", QStringLiteral("\u304B"), QFontDatabase::Japanese);
+        row("Korean", QStringLiteral("\uD55C"), QFontDatabase::Korean);
+        row("Thai", QStringLiteral("\u0E01"), QFontDatabase::Thai);
+        row("emoji family", QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"), QFontDatabase::Any);
+        row("flag", QStringLiteral("\U0001F1EB\U0001F1F7"), QFontDatabase::Any);
     }
     void aNameInAnyScriptIsDrawn()
     {
         QFETCH(QString, character);
+        QFETCH(int, script);
+        // Where no face has the script, the toolkit draws boxes, which are ink.
+        const auto writingSystem = QFontDatabase::WritingSystem(script);
+        QVERIFY2(writingSystem == QFontDatabase::Any || !QFontDatabase::families(writingSystem).isEmpty(),
+            "no face at hand writes the script");
         const QString name = QStringLiteral("A") + character + QStringLiteral("a");
         GameFixture f;
         ClockDice clock;
