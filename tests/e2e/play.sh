@@ -81,12 +81,16 @@ game_screens() {
 # before: another window, or the game's window painted whole by a screen
 # opened anew in it; it becomes the screen in front.
 next_screen() {
-  local deadline=$(( SECONDS + wait_seconds )) shown
+  local deadline=$(( SECONDS + wait_seconds )) shown opened
   while [ $SECONDS -lt $deadline ]; do
     alive || die "the game ended while \"$screen_caption\" was in front"
+    # Asked before the captions are read: a screen that opens in between
+    # shows with its own caption on the next round.
+    opened=0
+    screen_opened && opened=1
     shown=$(game_screens)
     if [ -n "$shown" ] && [ "$(printf '%s\n' "$shown" | wc -l)" -eq 1 ] \
-      && { [ "${shown%%$'\t'*}" != "$screen_id" ] || screen_opened; }; then
+      && { [ "${shown%%$'\t'*}" != "$screen_id" ] || [ "$opened" = 1 ]; }; then
       forget_watch
       screen_id="${shown%%$'\t'*}"
       screen_caption="${shown#*$'\t'}"
