@@ -19,7 +19,6 @@
 #include "combat/comres.h"
 #include "combat/pded.h"
 #include "combat/vict.h"
-#include "platform/Dice.h"
 #include "platform/Form.h"
 #include "platform/GameStart.h"
 #include "platform/Screens.h"
@@ -28,6 +27,7 @@
 #include "screens/camp.h"
 #include "screens/entnam.h"
 #include "screens/intro.h"
+#include "state/Dice.h"
 #include "state/GameState.h"
 #include "state/SoundCues.h"
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/Dice.h"
 #include "platform/Screens.h"
 #include "platform/Sound.h"
+#include "state/Dice.h"
 #include "state/GameState.h"
 #include "support/GameWiring.h"
 

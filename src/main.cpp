@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/Dice.h"
 #include "platform/GameStart.h"
 #include "platform/QuitSignals.h"
 #include "platform/Screens.h"
 #include "platform/Sound.h"
 #include "screens/GameScreens.h"
 #include "state/GameState.h"
+#include "state/Dice.h"
 
 #include <QApplication>
 

@@ -2,8 +2,8 @@
 #include "combat/CombatRules.h"
 
 #include "combat/EnemyTiers.h"
-#include "platform/Dice.h"
 #include "platform/Sound.h"
+#include "state/Dice.h"
 #include "state/SoundCues.h"
 
 #include <algorithm>

@@ -1,7 +1,4 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-list(APPEND VARKOTH_CORE_SOURCES
-  src/platform/Dice.cpp
-)
 list(APPEND VARKOTH_UI_SOURCES
   src/platform/Form.cpp
   src/platform/PictureCache.cpp

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recruit/recru.h"
 
-#include "platform/Dice.h"
 #include "platform/Sound.h"
 #include "state/Artwork.h"
 #include "state/CreatureTable.h"
+#include "state/Dice.h"
 #include "state/GameState.h"
 #include "state/SoundCues.h"
 

@@ -2,7 +2,6 @@
 #include "play/RandomPlay.h"
 
 #include "board/mainbrd1.h"
-#include "platform/Dice.h"
 #include "platform/Form.h"
 #include "platform/Screens.h"
 #include "platform/Sound.h"
@@ -10,6 +9,7 @@
 #include "screens/camp.h"
 #include "screens/entnam.h"
 #include "screens/intro.h"
+#include "state/Dice.h"
 #include "state/GameState.h"
 #include "state/TerrainCatalogue.h"
 #include "support/GameFixture.h"
