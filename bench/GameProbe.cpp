@@ -46,7 +46,7 @@ namespace {
 class UnblockingSound final : public Sound {
 public:
     explicit UnblockingSound(Sound& real) : m_real(real) { }
-    void PlayFile(const QString& file, SoundMode) override { m_real.Play(file, SoundMode::Async); }
+    void Play(SoundCue cue, SoundMode) override { m_real.Play(cue, SoundMode::Async); }
 
 private:
     Sound& m_real;
@@ -186,7 +186,7 @@ int Fights(int count)
 {
     std::unique_ptr<Sound> device = CreateDeviceSound();
     // A synchronous cue waits for the device, so the fights start on an open one.
-    device->Play(SoundCues::SmallButton, SoundMode::Sync);
+    device->Play(SoundCue::SmallButton, SoundMode::Sync);
     Bench::CountingSound counting(*device);
     Bench::LongestFightDice dice;
     GameWiring game(dice, counting);

@@ -187,8 +187,9 @@ public:
         sdl.QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    void PlayFile(const QString& file, SoundMode mode) override
+    void Play(SoundCue cue, SoundMode mode) override
     {
+        const QString file = QString::fromLatin1(SoundCues::File(cue));
         std::unique_lock lock(m_mutex);
         if (m_state == State::Waiting || m_state == State::Opening) {
             if (mode == SoundMode::Async) {

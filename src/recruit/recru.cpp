@@ -139,13 +139,13 @@ void recru::HireOffer(int k)
 {
     if (Recruit::HireOffer(m_game.State, k) != Recruit::HireResult::Hired)
         return;
-    m_game.Sound.Play(SoundCues::SmallButton, SoundMode::Async);
+    m_game.Sound.Play(SoundCue::SmallButton, SoundMode::Async);
     HandOverTo(ScreenId::mainbrd1);
 }
 
 void recru::LeaveRecruiting()
 {
-    m_game.Sound.Play(SoundCues::BigButton, SoundMode::Async);
+    m_game.Sound.Play(SoundCue::BigButton, SoundMode::Async);
     Recruit::MarkVisited(m_game.State);
     HandOverTo(ScreenId::mainbrd1);
 }

@@ -3,6 +3,7 @@
 #include "support/Placeholder.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -20,6 +21,24 @@ struct Fixture : GameFixture {
     }
 };
 void Settle() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// A folder of its own as the working directory, for as long as it lives,
+// with the cues a test copies there from the game folder.
+class SoundFolder {
+public:
+    SoundFolder() { QDir::setCurrent(m_dir.path()); }
+    ~SoundFolder() { QDir::setCurrent(m_game.path()); }
+    SoundFolder(const SoundFolder&) = delete;
+    SoundFolder& operator=(const SoundFolder&) = delete;
+
+    QString GameFile(const QString& name) const { return m_game.filePath(name); }
+    QString File(SoundCue cue) const { return m_dir.filePath(QString::fromLatin1(SoundCues::File(cue))); }
+    bool Copy(SoundCue cue) const { return QFile::copy(GameFile(QString::fromLatin1(SoundCues::File(cue))), File(cue)); }
+
+private:
+    QDir m_game = QDir::current();
+    QTemporaryDir m_dir;
+};
 }
 
 class PlatformTest : public QObject {
@@ -192,24 +211,28 @@ private Q_SLOTS:
         QVERIFY(!first.HasPicture());
     }
 
-    // The real sound player on SDL's dummy audio driver. Before any window has
-    // painted the device is not open: an asynchronous cue waits for it, a
+    // The real sound player on SDL's dummy audio driver, in a folder where
+    // one cue is missing and one is no wave. Before any window has painted
+    // the device is not open: an asynchronous cue waits for it, a
     // synchronous one opens it and waits.
     void soundPlayerPlaysSynchronouslyAndSurvivesMissingFiles()
     {
         qputenv("SDL_AUDIODRIVER", "dummy");
+        SoundFolder folder;
+        QVERIFY(folder.Copy(SoundCue::OpeningMusic) && folder.Copy(SoundCue::CommonFound));
+        QVERIFY(QFile::copy(folder.GameFile(QStringLiteral("desert.jpg")), folder.File(SoundCue::RareFound)));
         {
             // Ends without ever opening the device.
             std::unique_ptr<Sound> unused = CreateDeviceSound();
-            unused->Play(QStringLiteral("opmus.wav"), SoundMode::Async);
+            unused->Play(SoundCue::OpeningMusic, SoundMode::Async);
         }
         std::unique_ptr<Sound> sound = CreateDeviceSound();
-        sound->Play(QStringLiteral("opmus.wav"), SoundMode::Async);
-        sound->Play(QStringLiteral("no-such-sound.wav"), SoundMode::Sync);
-        sound->Play(QStringLiteral("desert.jpg"), SoundMode::Sync);
+        sound->Play(SoundCue::OpeningMusic, SoundMode::Async);
+        sound->Play(SoundCue::UncommonFound, SoundMode::Sync);
+        sound->Play(SoundCue::RareFound, SoundMode::Sync);
         QElapsedTimer clock;
         clock.start();
-        sound->Play(QStringLiteral("cmlsnd.wav"), SoundMode::Sync);
+        sound->Play(SoundCue::CommonFound, SoundMode::Sync);
         // A synchronous cue returns once it has played, not at once.
         QVERIFY(clock.elapsed() >= 20);
     }

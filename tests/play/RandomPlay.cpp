@@ -4,7 +4,6 @@
 #include "board/mainbrd1.h"
 #include "platform/Form.h"
 #include "platform/Screens.h"
-#include "platform/Sound.h"
 #include "recruit/recru.h"
 #include "screens/camp.h"
 #include "screens/entnam.h"
@@ -13,6 +12,7 @@
 #include "state/GameState.h"
 #include "state/TerrainCatalogue.h"
 #include "support/GameFixture.h"
+#include "support/SilentSound.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "state/GameState.h"
+#include "state/SoundCues.h"
 #include "state/TerrainCatalogue.h"
 
 #include <QSet>
@@ -83,7 +84,8 @@ private Q_SLOTS:
         const TerrainRow* row = TerrainCatalogue::Find(key);
         QVERIFY(row);
         QTEST(QString::fromLatin1(row->ShownName), "shown");
-        QTEST(QString::fromLatin1(TerrainCatalogue::RaritySound(row->Class)), "sound");
+        const std::optional<SoundCue> sound = TerrainCatalogue::RaritySound(row->Class);
+        QTEST(sound ? QString::fromLatin1(SoundCues::File(*sound)) : QString(), "sound");
         QTEST(QString::fromLatin1(row->PictureFile), "picture");
     }
 
