@@ -14,6 +14,9 @@ QString GameFolder();
 // Makes the game folder the working directory; when it is missing, says so
 // and stays in the current folder.
 bool EnterGameFolder();
+// The sound module, in the game's own library folder, which lies beside the
+// executable's folder as the game folder does.
+QString SoundModuleFile();
 
 // What every start of the game does before its first screen, in this order:
 // the window system's settings, the application object (no display is one

@@ -3,6 +3,9 @@
 
 #include "state/SoundCues.h"
 
+#include <QString>
+
+#include <chrono>
 #include <memory>
 
 enum class SoundMode { Async, Sync };
@@ -15,6 +18,12 @@ public:
     virtual void Play(SoundCue cue, SoundMode mode) = 0;
 };
 
-// The player, through SDL2's audio. Created once; falls back to silence when no audio
-// device opens.
+// The player on the sound device, through the sound module in the game's
+// library folder, which brings SDL2 with it. Created once; the module is
+// loaded and the device opened on a thread of their own after the first
+// window has painted. No module, no SDL2 or no device is one line in the log
+// and silence.
 std::unique_ptr<Sound> CreateDeviceSound();
+// The same through the sound module at `module`, a synchronous cue waiting
+// at most `openWait` from the start of the opening for the device to open.
+std::unique_ptr<Sound> CreateDeviceSound(const QString& module, std::chrono::milliseconds openWait);

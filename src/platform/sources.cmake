@@ -5,6 +5,7 @@ list(APPEND VARKOTH_UI_SOURCES
   src/platform/Screens.cpp
   src/platform/ScreenWindow.cpp
   src/platform/DeviceSound.cpp
+  src/platform/SoundDevice.h
   src/platform/QuitSignals.cpp
   src/platform/DisplayGuard.cpp
   src/platform/GameStart.cpp
