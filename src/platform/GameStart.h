@@ -19,8 +19,8 @@ bool EnterGameFolder();
 QString SoundModuleFile();
 
 // What every start of the game does before its first screen, in this order:
-// the window system's settings, the application object (no display is one
-// line and exit 1), the names the player's folder and the menu entry go by,
-// the end of the program left to the screen manager, then the game folder
-// and its fonts. argc must outlive the application, as for QApplication.
+// the application object (no display is one line and exit 1), the names
+// the player's folder and the menu entry go by, the end of the program left
+// to the screen manager, then the game folder and its fonts. argc must
+// outlive the application, as for QApplication.
 std::unique_ptr<QApplication> StartGameApplication(int& argc, char** argv);
