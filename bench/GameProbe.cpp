@@ -184,8 +184,9 @@ int Turns(int count)
 
 int Fights(int count)
 {
-    std::unique_ptr<Sound> device = CreateDeviceSound();
-    // A synchronous cue waits for the device, so the fights start on an open one.
+    // A synchronous cue that may wait for the device as long as it takes, so
+    // the fights start on an open one.
+    std::unique_ptr<Sound> device = CreateDeviceSound(SoundModuleFile(), std::chrono::seconds(60));
     device->Play(SoundCue::SmallButton, SoundMode::Sync);
     Bench::CountingSound counting(*device);
     Bench::LongestFightDice dice;

@@ -400,11 +400,12 @@ private Q_SLOTS:
         qputenv("SDL_AUDIODRIVER", "pulseaudio");
         qputenv("PULSE_SERVER", "unix:" + path);
         // The signal comes once the device is talking to the server, and the
-        // connection is held, unanswered, until the test ends.
+        // connection is held, unanswered, until the program ends.
         int connection = -1;
         std::thread quit([&] {
             connection = ::accept4(server, nullptr, nullptr, SOCK_CLOEXEC);
-            ::kill(::getpid(), SIGTERM);
+            if (connection >= 0)
+                ::kill(::getpid(), SIGTERM);
         });
         const QuitSignals signals([] { });
         SoundFolder folder;
@@ -414,8 +415,10 @@ private Q_SLOTS:
         clock.start();
         sound->Play(SoundCue::CommonFound, SoundMode::Sync);
         const qint64 waited = clock.elapsed();
+        // Ends the wait for a connection that never came.
+        ::shutdown(server, SHUT_RDWR);
         quit.join();
-        QVERIFY(connection >= 0);
+        QVERIFY2(connection >= 0, "the device never reached the silent server");
         QVERIFY(QuitSignals::Requested());
         // The server never answers: without the signal the cue would wait
         // for its bound, or for the sound library to give up.
