@@ -5,9 +5,8 @@
 #     does not, and an install puts the module where the installed game
 #     finds it;
 #   - a sound server that takes the connection and never answers holds
-#     nothing up: a square turn completes within about a second, and
-#     SIGTERM ends the game with exit 0 within a second, the device still
-#     opening;
+#     nothing up: a square turn completes, and SIGTERM ends the game with
+#     exit 0, at once and with the device still opening;
 #   - a missing module, a broken one, or one whose SDL2 is missing is one
 #     line, and the game plays its turn in silence.
 #
@@ -16,8 +15,12 @@
 set -u
 game_binary="$1"; module="$2"; library_folder="$3"; silent_server="$4"; game_data="$5"; cmake="$6"; build="$7"
 
-readonly turn_within_ms=1500 # "about a second", on a busy machine under the sanitizers too
-readonly end_within_ms=1000
+# A turn takes some 200 ms and an end some 50 ms on a quiet machine, and the
+# game waits at most half a second for the device; a wait for the server is
+# some 30 s, until the sound library gives up. These bounds leave a machine
+# busy with other builds, and the sanitizers, room between the two.
+readonly turn_within_ms=3000
+readonly end_within_ms=3000
 pid=""
 xvfb=""
 server=""
@@ -105,7 +108,7 @@ play_a_turn() {
   turn_ms=$(( $(now_ms) - started ))
 }
 
-# SIGTERM, and the game's end: exit 0 within a second.
+# SIGTERM, and the game's end: exit 0, at once.
 expect_quick_end() {
   local what="$1" started rc
   started=$(now_ms)
