@@ -518,6 +518,7 @@ for session in 1 2 3; do
   folder="$work/session$session"
   mkdir -p "$folder/bin" "$folder/share"
   cp "$game_binary" "$folder/bin/varkoth"
+  cp -r "$(dirname "$game_binary")/../lib" "$folder/" # the sound module
   cp -r "$game_data" "$folder/share/varkoth"
   # The session's own player's folder.
   export XDG_DATA_HOME="$folder/data"

@@ -40,6 +40,7 @@ start_xvfb
 export HOME="$work/home" SDL_AUDIODRIVER=dummy
 mkdir -p "$HOME" "$work/bin" "$work/share"
 cp "$game_binary" "$work/bin/varkoth"
+cp -r "$(dirname "$game_binary")/../lib" "$work/" # the sound module
 cp -r "$game_data" "$work/share/varkoth"
 
 le32() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $(($1 >> 8 & 255)))\\x$(printf %02x $(($1 >> 16 & 255)))\\x$(printf %02x $(($1 >> 24 & 255)))"; }

@@ -24,3 +24,11 @@ set_tests_properties(SignalsTest PROPERTIES TIMEOUT 120)
 add_test(NAME InstalledGameTest COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/installed.sh ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR}
                                         $<TARGET_FILE:varkoth_regions> $<TARGET_FILE:varkoth_repaints>)
 set_tests_properties(InstalledGameTest PROPERTIES TIMEOUT 120)
+
+# The sound module on the real binary: what it and the game link, a sound
+# server that never answers, a missing or broken module, and the install.
+add_executable(varkoth_silentserver tests/e2e/silentserver.cpp)
+add_test(NAME SoundTest COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/sound.sh $<TARGET_FILE:varkoth> $<TARGET_FILE:varkoth_sound>
+                                ${VARKOTH_LIBRARY_RELATIVE} $<TARGET_FILE:varkoth_silentserver> ${VARKOTH_DATA_DIR}
+                                ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR})
+set_tests_properties(SoundTest PROPERTIES TIMEOUT 120)
