@@ -2,7 +2,6 @@
 #include "platform/Form.h"
 
 #include "state/Artwork.h"
-#include "state/GameState.h"
 
 #include <QCoreApplication>
 #include <QCache>
@@ -20,7 +19,6 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <QStaticText>
-#include <QValidator>
 
 #include <chrono>
 #include <cmath>
@@ -80,20 +78,6 @@ void ApplyColours(QWidget* widget, const ControlDesign& d)
     }
     widget->setPalette(palette);
 }
-
-// Limits a text box to a number of characters as a player sees them, so a
-// name with accents or emoji is never cut in the middle of a letter.
-class GraphemeLimit final : public QValidator {
-public:
-    GraphemeLimit(int limit, QObject* parent) : QValidator(parent), m_limit(limit) { }
-    State validate(QString& input, int&) const override
-    {
-        return VisibleLength(input) <= m_limit ? Acceptable : Invalid;
-    }
-
-private:
-    int m_limit;
-};
 
 class OutlineShape final : public QWidget {
 public:
@@ -564,8 +548,6 @@ QWidget* Form::Create(const ControlDesign& d)
         box->setText(QString::fromUtf8(d.Caption));
         box->setAlignment(d.Align);
         box->setFrame(d.Border);
-        if (d.MaxLength > 0)
-            box->setValidator(new GraphemeLimit(d.MaxLength, box));
         widget = box;
         break;
     }
