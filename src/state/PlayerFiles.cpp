@@ -3,6 +3,9 @@
 
 #include "state/SaveGame.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -26,6 +29,31 @@ QString SavedGame()
 QString Marker()
 {
     return Folder() + QLatin1Char('/') + QLatin1String(SavedGameMarkerFile);
+}
+
+bool Exists(const QString& path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+void RemoveStaleCopies(const QString& path)
+{
+    const QFileInfo file(path);
+    const QRegularExpression copy(QLatin1Char('^') + QRegularExpression::escape(file.fileName()) + QStringLiteral("\\.[A-Za-z]{6}$"));
+    QDir folder = file.absoluteDir();
+    for (const QString& name : folder.entryList({ file.fileName() + QStringLiteral(".??????") }, QDir::Files | QDir::NoSymLinks | QDir::Hidden))
+        if (copy.match(name).hasMatch())
+            folder.remove(name);
+}
+
+void SyncFolder(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 Fault OpenForReading(const QString& path, QFile& file, QString* why)

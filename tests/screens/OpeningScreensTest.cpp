@@ -14,20 +14,27 @@
 class OpeningScreensTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The title offers a saved game where the marker says so and the saved
+    // game is there.
     void titleGreysLoadByTheMarker_data()
     {
         QTest::addColumn<QByteArray>("marker");
+        QTest::addColumn<bool>("saved");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("0") << QByteArray("0\n") << false;
-        QTest::newRow("1") << QByteArray("1\n") << true;
-        QTest::newRow("missing") << QByteArray() << false;
+        QTest::newRow("0") << QByteArray("0\n") << true << false;
+        QTest::newRow("1") << QByteArray("1\n") << true << true;
+        QTest::newRow("1 with no saved game") << QByteArray("1\n") << false << false;
+        QTest::newRow("missing") << QByteArray() << true << false;
     }
     void titleGreysLoadByTheMarker()
     {
         QFETCH(QByteArray, marker);
+        QFETCH(bool, saved);
         TemporaryPlayerFolder folder;
         if (!marker.isEmpty())
             folder.Write(QStringLiteral("svi.vrk"), marker);
+        if (saved)
+            folder.Write(QStringLiteral("varkoth.sav"), "{}");
         GameFixture f;
         auto* title = f.Open<intro>(ScreenId::intro);
         QCOMPARE(title->windowTitle(), QStringLiteral("Varkoth"));
