@@ -18,7 +18,15 @@ namespace PlayerFiles {
 
 QString Folder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // The XDG rules hold a relative XDG_DATA_HOME invalid, to be ignored as
+    // if unset; taken as it is, it would lead into the game folder, where the
+    // game runs.
+    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (dataHome.isEmpty() || QDir::isAbsolutePath(dataHome))
+        return folder;
+    const QString generic = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return QDir::homePath() + QStringLiteral("/.local/share") + folder.mid(generic.size());
 }
 
 QString SavedGame()

@@ -5,6 +5,7 @@
 #include "state/SaveGame.h"
 #include "state/TerrainCatalogue.h"
 #include "support/FileSizeLimit.h"
+#include "support/TemporaryPlayerFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -705,6 +706,40 @@ private Q_SLOTS:
         QStringList found = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
         found.sort();
         QCOMPARE(found, expected);
+    }
+
+    // The XDG rules: a relative XDG_DATA_HOME is ignored as if unset, so the
+    // player's files never land beside the game, wherever it runs.
+    void playerFolderFollowsTheXdgRules_data()
+    {
+        QTest::addColumn<QString>("dataHome");
+        QTest::addColumn<QString>("expected"); // under HOME
+        const QString app = QLatin1Char('/') + QCoreApplication::applicationName();
+        QTest::newRow("relative") << QStringLiteral("reldata") << QStringLiteral(".local/share") + app;
+        QTest::newRow("dot relative") << QStringLiteral("./reldata") << QStringLiteral(".local/share") + app;
+        QTest::newRow("tilde, which is no path") << QStringLiteral("~/data") << QStringLiteral(".local/share") + app;
+        QTest::newRow("empty") << QString() << QStringLiteral(".local/share") + app;
+        QTest::newRow("absolute") << QStringLiteral("@/data") << QStringLiteral("data") + app;
+    }
+    void playerFolderFollowsTheXdgRules()
+    {
+        QFETCH(QString, dataHome);
+        QFETCH(QString, expected);
+        QTemporaryDir home;
+        QTemporaryDir work;
+        const EnvironmentValue homeValue("HOME", home.path());
+        const EnvironmentValue dataValue("XDG_DATA_HOME", QString(dataHome).replace(QLatin1Char('@'), home.path()));
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(work.path()));
+        const QString folder = PlayerFiles::Folder();
+        const SaveResult saved = SaveGameAndMark(MidGame());
+        const QStringList inWork = QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        QVERIFY(QDir::setCurrent(previous));
+
+        QCOMPARE(folder, home.filePath(expected));
+        QVERIFY2(saved.Ok, qPrintable(saved.Error));
+        QVERIFY(LoadGame(home.filePath(expected) + QLatin1Char('/') + QLatin1String(SavedGameFile)).State);
+        QCOMPARE(inWork, QStringList());
     }
 
     // A file just under the cap loads, and saves again no larger than the
