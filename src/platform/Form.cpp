@@ -2,7 +2,6 @@
 #include "platform/Form.h"
 
 #include "state/Artwork.h"
-#include "state/GameState.h"
 
 #include <QCoreApplication>
 #include <QCache>
@@ -24,7 +23,6 @@
 #include <QStyleOptionFrame>
 #include <QStylePainter>
 #include <QTextLayout>
-#include <QValidator>
 
 #include <chrono>
 #include <cmath>
@@ -159,20 +157,6 @@ void ApplyColours(QWidget* widget, const ControlDesign& d)
     }
     widget->setPalette(palette);
 }
-
-// Limits a text box to a number of characters as a player sees them, so a
-// name with accents or emoji is never cut in the middle of a letter.
-class GraphemeLimit final : public QValidator {
-public:
-    GraphemeLimit(int limit, QObject* parent) : QValidator(parent), m_limit(limit) { }
-    State validate(QString& input, int&) const override
-    {
-        return VisibleLength(input) <= m_limit ? Acceptable : Invalid;
-    }
-
-private:
-    int m_limit;
-};
 
 class OutlineShape final : public QWidget {
 public:
@@ -702,8 +686,6 @@ QWidget* Form::Create(const ControlDesign& d)
         box->setText(QString::fromUtf8(d.Caption));
         box->setAlignment(d.Align);
         box->setFrame(d.Border);
-        if (d.MaxLength > 0)
-            box->setValidator(new GraphemeLimit(d.MaxLength, box));
         widget = box;
         break;
     }

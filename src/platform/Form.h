@@ -52,7 +52,6 @@ struct ControlDesign {
     bool Sword = false; // the sword pointer over it
     bool Visible = true;
     bool Enabled = true;
-    int MaxLength = 0; // text box: characters as a player sees them; 0 = no limit
     Qt::Alignment Align = Qt::AlignCenter;
     bool Wrap = false; // label: text wraps at word boundaries; otherwise one line
     bool Shrink = false; // label: text too long for the box is set smaller, never cut

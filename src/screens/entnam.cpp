@@ -12,23 +12,19 @@
 namespace {
 constexpr Rgb DarkBlue { 0, 0, 64 };
 
-// The name box takes twenty characters as seen, none of them a control
-// character or a mark that turns the camp's title around.
+// The name box's one check, typed or pasted: the rule a saved game's name
+// is held to, so every name the box takes saves and loads again.
 class LordNameValidator final : public QValidator {
 public:
     using QValidator::QValidator;
-    State validate(QString& input, int&) const override
-    {
-        return VisibleLength(input) <= LordNameMaxLength && IsFitForName(input) ? Acceptable : Invalid;
-    }
+    State validate(QString& input, int&) const override { return IsFitForName(input) ? Acceptable : Invalid; }
 };
 
 constexpr ControlDesign Controls[] = {
     { .Name = entnam::OkButton, .Kind = ControlKind::PushButton, .Left = 7080, .Top = 4320, .Width = 3735, .Height = 495,
       .Caption = "OK", .Font = "MS Sans Serif", .Points = 12, .Weight = 700 },
     { .Name = entnam::NameBox, .Kind = ControlKind::TextBox, .Left = 6600, .Top = 3480, .Width = 4695, .Height = 495,
-      .Back = Colors::Black, .Border = true, .Font = "Book Antiqua", .Points = 12, .Weight = 700,
-      .MaxLength = LordNameMaxLength },
+      .Back = Colors::Black, .Border = true, .Font = "Book Antiqua", .Points = 12, .Weight = 700 },
     { .Name = "Label1", .Left = 6600, .Top = 2760, .Width = 4695, .Height = 495, .Caption = "Enter thy name, My Lord:",
       .Back = DarkBlue, .Border = true, .Font = "Georgia", .Points = 14.25 },
     { .Name = entnam::Picture, .Kind = ControlKind::Image, .Left = 0, .Top = 0, .Width = 6195, .Height = 8820,

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "state/GameState.h"
 
-#include <QList>
 #include <QTextBoundaryFinder>
 
 #include <limits>
@@ -51,11 +50,36 @@ int VisibleLength(const QString& text)
 
 bool IsFitForName(const QString& text)
 {
-    for (const char32_t c : text.toUcs4()) {
+    // Longer than twenty fully laden characters: refused unread.
+    if (text.size() > qsizetype(2) * LordNameMaxLength * (MaxMarksPerCharacter + 1))
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        } else if (QChar::isSurrogate(c)) {
+            return false;
+        }
         const bool directional = (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
         const QChar::Category category = QChar::category(c);
         if (directional || category == QChar::Other_Control || category == QChar::Separator_Line
             || category == QChar::Separator_Paragraph)
+            return false;
+    }
+
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int characters = 0;
+    qsizetype from = 0;
+    for (qsizetype to = finder.toNextBoundary(); to != -1; from = to, to = finder.toNextBoundary()) {
+        if (++characters > LordNameMaxLength)
+            return false;
+        // The text holds no broken pair here, so its code points are its
+        // units less its low surrogates.
+        qsizetype codePoints = 0;
+        for (qsizetype i = from; i < to; ++i)
+            codePoints += text[i].isLowSurrogate() ? 0 : 1;
+        if (codePoints - 1 > MaxMarksPerCharacter)
             return false;
     }
     return true;

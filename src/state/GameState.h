@@ -86,13 +86,22 @@ int LowestFreeSlot(const GameState& state);
 // an emoji sequence counts once. The lord's name is limited by this count.
 int VisibleLength(const QString& text);
 
-// Whether a text holds only what a lord's name may: no control characters
-// or line breaks, and none of the marks that turn the direction of the text
-// around them (embeddings, overrides, isolates).
+// What one character as seen may carry after its first code point: accents,
+// joiners, modifiers. Far past any script's need (Unicode's stream-safe text
+// bounds a run of marks at the same 30), it keeps a name from stacking
+// thousands of marks that take seconds to draw.
+constexpr int MaxMarksPerCharacter = 30;
+
+// The one rule of a lord's name, for the name box and the saved game alike:
+// at most twenty characters as seen, none carrying more than
+// MaxMarksPerCharacter marks; no control characters, line or paragraph
+// breaks, or half of a surrogate pair, and none of the marks that turn the
+// direction of the text around them (embeddings, overrides, isolates).
 bool IsFitForName(const QString& text);
 
 // The name set apart in a caption, so that a right-to-left name keeps its
-// own direction without turning the words around it.
+// own direction without turning the words around it. A name IsFitForName
+// takes stays inside: nothing that ends an isolate early gets past it.
 QString IsolatedName(const QString& name);
 
 // Clears creature entry k (1-9) to "", 0, 0.

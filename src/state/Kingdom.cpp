@@ -31,9 +31,9 @@ void GenerateKingdom(GameState& state, Dice& dice, const QString& lordName)
 {
     state.LordName = lordName;
     state.SquareTerrain[dice.ReseededDraw(1, SquareCount)] = QString::fromLatin1(CastleKey);
-    PlaceTerrains(state, dice, 5, TerrainCatalogue::RareCount, TerrainCatalogue::RareTerrains);
-    PlaceTerrains(state, dice, 14, TerrainCatalogue::UncommonCount, TerrainCatalogue::UncommonTerrains);
-    PlaceTerrains(state, dice, 40, TerrainCatalogue::CommonCount, TerrainCatalogue::CommonTerrains);
+    PlaceTerrains(state, dice, RareSquareCount, TerrainCatalogue::RareCount, TerrainCatalogue::RareTerrains);
+    PlaceTerrains(state, dice, UncommonSquareCount, TerrainCatalogue::UncommonCount, TerrainCatalogue::UncommonTerrains);
+    PlaceTerrains(state, dice, CommonSquareCount, TerrainCatalogue::CommonCount, TerrainCatalogue::CommonTerrains);
     state.Treasury = 100;
-    state.CalmTurns = 6;
+    state.CalmTurns = StartingCalmTurns;
 }

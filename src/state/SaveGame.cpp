@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "state/SaveGame.h"
 
+#include "combat/EnemyTiers.h"
+#include "state/CreatureTable.h"
+#include "state/Kingdom.h"
 #include "state/TerrainCatalogue.h"
 
 #include <QDir>
@@ -48,7 +51,7 @@ void ForEachField(State& s, Visitor& v)
     v.Numbers("CreatureHighPts", s.CreatureHighPts, AnyInt16);
     v.Number("ArmySize", s.ArmySize, Range { 0, ArmySlotCount });
     v.Number("RecruitVisitedThisTurn", s.RecruitVisitedThisTurn, Flag);
-    v.Number("CalmTurns", s.CalmTurns, Range { 0, 6 });
+    v.Number("CalmTurns", s.CalmTurns, Range { 0, StartingCalmTurns });
     v.Number("CampVisitedThisTurn", s.CampVisitedThisTurn, Flag);
     v.Number("CircleOfStoneFlag", s.CircleOfStoneFlag, Flag);
     v.Number("TempleOfEnlightenmentFlag", s.TempleOfEnlightenmentFlag, Flag);
@@ -60,8 +63,8 @@ void ForEachField(State& s, Visitor& v)
     v.Number("LastAttackSound", s.LastAttackSound, Range { 0, 11 });
     v.Number("HallOfVisionsFlag", s.HallOfVisionsFlag, Flag);
     v.Number("OldBattlefieldFlag", s.OldBattlefieldFlag, Flag);
-    v.Number("EnemyTotal", s.EnemyTotal, AnyInt16);
-    v.Number("ArmyTotal", s.ArmyTotal, AnyInt16);
+    v.Number("EnemyTotal", s.EnemyTotal, NonNegativeInt16);
+    v.Number("ArmyTotal", s.ArmyTotal, NonNegativeInt16);
     v.Number("CombatFought", s.CombatFought, Flag);
     v.Number("Offer1Roll", s.Offer1Roll, OfferRoll);
     v.Number("Offer2Roll", s.Offer2Roll, OfferRoll);
@@ -201,30 +204,88 @@ struct Reader {
     }
 };
 
+// Whether a creature of the table goes by this name with these points, as
+// every hired unit and every offer does.
+bool IsCreature(const QString& name, int16_t low, int16_t high)
+{
+    for (const CreatureRow& row : CreatureTable::Rows())
+        if (name == QLatin1String(row.Name) && low == row.LowPts && high == row.HighPts)
+            return true;
+    return false;
+}
+
+// Whether creature entry k holds what the game puts there: nothing, an
+// offer (entries 1-3), or the enemy drawn for row k from its tier.
+bool IsDrawnEntry(const GameState& s, int k)
+{
+    const QString& name = s.CreatureName[k];
+    const int16_t low = s.CreatureLowPts[k];
+    const int16_t high = s.CreatureHighPts[k];
+    if (name.isEmpty())
+        return low == 0 && high == 0;
+    if (k <= OfferCount && IsCreature(name, low, high))
+        return true;
+    const int tierSize = EnemyTiers::TierSize(EnemyTiers::TierOfRow(k));
+    for (int i = 1; i <= tierSize; ++i) {
+        const EnemyEntry enemy = EnemyTiers::EntryForRow(k, i);
+        if (name == QLatin1String(enemy.Name) && low == enemy.LowPts && high == enemy.HighPts)
+            return true;
+    }
+    return false;
+}
+
 // The rules that tie fields together; empty when the record keeps them all.
 QString RecordFault(const GameState& s)
 {
     if (VisibleLength(s.LordName) > LordNameMaxLength)
         return QStringLiteral("the lord's name is longer than %1 characters").arg(LordNameMaxLength);
+    if (!IsFitForName(s.LordName))
+        return QStringLiteral("the lord's name holds what the name box does not take");
 
-    int castles = 0;
+    struct ClassCount {
+        TerrainClass Class;
+        const char* Name;
+        int Expected;
+        int Found = 0;
+    } counts[] = {
+        { TerrainClass::Castle, "castles", 1 },
+        { TerrainClass::Rare, "rare squares", RareSquareCount },
+        { TerrainClass::Uncommon, "uncommon squares", UncommonSquareCount },
+        { TerrainClass::Common, "common squares", CommonSquareCount },
+    };
     for (int k = 1; k <= SquareCount; ++k) {
-        if (!TerrainCatalogue::Find(s.SquareTerrain[k]))
+        const TerrainRow* row = TerrainCatalogue::Find(s.SquareTerrain[k]);
+        if (!row)
             return QStringLiteral("square %1 holds no known terrain").arg(k);
-        if (s.SquareTerrain[k] == QLatin1String(CastleKey))
-            ++castles;
+        for (ClassCount& count : counts)
+            if (count.Class == row->Class)
+                ++count.Found;
     }
-    if (castles != 1)
-        return QStringLiteral("the kingdom holds %1 castles instead of one").arg(castles);
+    for (const ClassCount& count : counts)
+        if (count.Found != count.Expected)
+            return QStringLiteral("the kingdom holds %1 %2 instead of %3").arg(count.Found).arg(QLatin1String(count.Name)).arg(count.Expected);
+
+    // Every explored square but a Castle of Souls' spends a calm turn while
+    // any are left.
+    int explored = 0;
+    for (int k = 1; k <= SquareCount; ++k)
+        explored += s.SquareOwned[k];
+    if (s.CalmTurns + explored < StartingCalmTurns)
+        return QStringLiteral("%1 calm turns are left after %2 explored squares").arg(s.CalmTurns).arg(explored);
 
     for (int i = 1; i <= ArmySlotCount; ++i) {
-        if (s.ArmyUnitName[i].isEmpty() && (s.ArmyUnitLowPts[i] != 0 || s.ArmyUnitHighPts[i] != 0))
-            return QStringLiteral("the free army slot %1 holds combat points").arg(i);
-        if (s.ArmyUnitLowPts[i] > s.ArmyUnitHighPts[i])
-            return QStringLiteral("the unit in army slot %1 has its low points above its high points").arg(i);
+        if (s.ArmyUnitName[i].isEmpty()) {
+            if (s.ArmyUnitLowPts[i] != 0 || s.ArmyUnitHighPts[i] != 0)
+                return QStringLiteral("the free army slot %1 holds combat points").arg(i);
+        } else if (!IsCreature(s.ArmyUnitName[i], s.ArmyUnitLowPts[i], s.ArmyUnitHighPts[i])) {
+            return QStringLiteral("army slot %1 holds no creature the game hires").arg(i);
+        }
     }
     if (s.ArmySize != CountOccupiedSlots(s))
         return QStringLiteral("ArmySize is %1 but %2 army slots are occupied").arg(s.ArmySize).arg(CountOccupiedSlots(s));
+    for (int k = 1; k <= CreatureEntryCount; ++k)
+        if (!IsDrawnEntry(s, k))
+            return QStringLiteral("creature entry %1 holds no creature the game draws there").arg(k);
 
     // A game is saved only from the camp: between combats, with the castle
     // still unexplored (exploring it ends the game) and the camp's own flag
@@ -322,11 +383,25 @@ QString PlaceFault(const QString& path)
 
 // A write that stops short is nearly always a full disk, and the system does
 // not always say so.
-QString WriteFault(const QString& reason)
+QString WriteFault(const QString& path, const QString& reason)
 {
     if (reason.isEmpty() || reason == QLatin1String("Unknown error"))
-        return QStringLiteral("the file could not be written; the disk may be full");
-    return QStringLiteral("the file could not be written (%1)").arg(reason);
+        return QStringLiteral("%1 could not be written; the disk may be full").arg(Quoted(path));
+    return QStringLiteral("%1 could not be written (%2)").arg(Quoted(path), reason);
+}
+
+// Writes and flushes every byte. A write the disk cuts short says nothing;
+// only the next, of what is left, hears the system's reason, so the rest is
+// tried once more before giving up.
+bool WriteWhole(QSaveFile& out, const QByteArray& bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 written = out.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return out.flush() || out.flush();
 }
 
 // Replaces the file with `bytes` atomically; the reason when it failed.
@@ -343,13 +418,13 @@ QString ReplaceFile(const QString& path, const QByteArray& bytes)
         return QStringLiteral("the folder %1 cannot be written to (%2)").arg(QDir::toNativeSeparators(folder), out.errorString());
     // The file is buffered: a full disk shows only once the buffer is flushed,
     // and commit() would rename a short file over the old one regardless.
-    if (out.write(bytes) != bytes.size() || !out.flush() || out.error() != QFileDevice::NoError) {
+    if (!WriteWhole(out, bytes) || out.error() != QFileDevice::NoError) {
         const QString reason = out.errorString();
         out.cancelWriting();
-        return WriteFault(reason);
+        return WriteFault(path, reason);
     }
     if (!out.commit())
-        return WriteFault(out.errorString());
+        return WriteFault(path, out.errorString());
     return {};
 }
 
@@ -370,23 +445,57 @@ QString ReadFault(PlayerFiles::Fault fault, const QString& path, const QString& 
     return {};
 }
 
+// The bytes a save of the record writes, once they are sure to load back as
+// the same record; otherwise why not.
+QString CheckedBytes(const GameState& state, QByteArray& bytes)
+{
+    bytes = SavedBytes(state);
+    if (bytes.size() > SavedGameMaxBytes)
+        return QStringLiteral("the game record is too large to be saved");
+    const Parsed check = ParseSavedGame(bytes);
+    if (!check.State)
+        return QStringLiteral("the game record is inconsistent (%1)").arg(check.RecordFault.isEmpty() ? check.Fault : check.RecordFault);
+    if (!(*check.State == state))
+        return QStringLiteral("the game record would not read back the same");
+    return {};
+}
+
+// The marker's first item, up to the first comma or line end, as a number
+// other than 0.
+bool MarkerMarks(const QString& file)
+{
+    QFile marker;
+    if (PlayerFiles::OpenForReading(file, marker) != PlayerFiles::Fault::None)
+        return false;
+    // One line is all the marker holds; a huge file is not read whole.
+    const QByteArray line = marker.readLine(256);
+    QByteArray item = line;
+    const qsizetype comma = item.indexOf(',');
+    if (comma >= 0)
+        item.truncate(comma);
+    item = item.trimmed();
+    if (item.startsWith('"') && item.endsWith('"') && item.size() >= 2)
+        item = item.mid(1, item.size() - 2).trimmed();
+    bool isNumber = false;
+    const double value = item.toDouble(&isNumber);
+    return isNumber && value != 0.0;
+}
+
 } // namespace
+
+QString SaveFault(const GameState& state)
+{
+    QByteArray bytes;
+    return CheckedBytes(state, bytes);
+}
 
 SaveResult SaveGame(const GameState& state, const QString& file)
 {
-    const QByteArray bytes = SavedBytes(state);
-    if (bytes.size() > SavedGameMaxBytes)
-        return { false, SaveFailure(QStringLiteral("the game record is too large to be saved")) };
-
     // A record that would not load back is refused now, while the game is
     // still open, rather than found out at the next start.
-    const Parsed check = ParseSavedGame(bytes);
-    if (!check.State)
-        return { false, SaveFailure(QStringLiteral("the game record is inconsistent (%1)")
-                                      .arg(check.RecordFault.isEmpty() ? check.Fault : check.RecordFault)) };
-    if (!(*check.State == state))
-        return { false, SaveFailure(QStringLiteral("the game record would not read back the same")) };
-
+    QByteArray bytes;
+    if (const QString fault = CheckedBytes(state, bytes); !fault.isEmpty())
+        return { false, SaveFailure(fault) };
     if (const QString fault = ReplaceFile(file, bytes); !fault.isEmpty())
         return { false, SaveFailure(fault) };
     return { true, {} };
@@ -414,41 +523,42 @@ LoadResult LoadGame(const QString& file)
     return { std::move(parsed.State), {} };
 }
 
-bool SavedGameMarked(const QString& file)
+bool SavedGameMarked(const QString& file, const QString& savedGame)
 {
-    QFile marker;
-    if (PlayerFiles::OpenForReading(file, marker) != PlayerFiles::Fault::None)
-        return false;
-    // One line is all the marker holds; a huge file is not read whole.
-    const QByteArray line = marker.readLine(256);
-    QByteArray item = line;
-    const qsizetype comma = item.indexOf(',');
-    if (comma >= 0)
-        item.truncate(comma);
-    item = item.trimmed();
-    if (item.startsWith('"') && item.endsWith('"') && item.size() >= 2)
-        item = item.mid(1, item.size() - 2).trimmed();
-    bool isNumber = false;
-    const double value = item.toDouble(&isNumber);
-    return isNumber && value != 0.0;
+    return MarkerMarks(file) && PlayerFiles::Exists(savedGame);
 }
 
-bool WriteMarker(int value, const QString& file)
+QString WriteMarker(int value, const QString& file)
 {
-    return ReplaceFile(file, QByteArray::number(value) + '\n').isEmpty();
+    return ReplaceFile(file, QByteArray::number(value) + '\n');
 }
 
 SaveResult SaveGameAndMark(const GameState& state, const QString& file, const QString& markerFile)
 {
-    // Nothing is written while the marker's place is taken, so a save is
-    // never left that the title screen would not offer.
-    if (const QString fault = PlaceFault(markerFile); !fault.isEmpty())
+    // Nothing is written while either file's place is taken.
+    for (const QString& place : { markerFile, file })
+        if (const QString fault = PlaceFault(place); !fault.isEmpty())
+            return { false, SaveFailure(fault) };
+    QByteArray bytes;
+    if (const QString fault = CheckedBytes(state, bytes); !fault.isEmpty())
         return { false, SaveFailure(fault) };
-    SaveResult result = SaveGame(state, file);
-    if (!result.Ok)
-        return result;
-    if (!WriteMarker(1, markerFile))
-        return { false, QStringLiteral("The game was saved, but the marker %1 that offers it at the next start "
-                                       "could not be written.").arg(Quoted(markerFile)) };
-    return result;
+
+    // Copies an interrupted save left behind; on a full disk their room may
+    // be what this save needs.
+    PlayerFiles::RemoveStaleCopies(file);
+    PlayerFiles::RemoveStaleCopies(markerFile);
+
+    // The marker is written first, and the title screen offers a game only
+    // where the saved game is found beside it: whenever the game is stopped
+    // or the disk fills, a save that reached the disk is offered and one that
+    // did not is not.
+    if (!MarkerMarks(markerFile)) {
+        if (const QString fault = WriteMarker(1, markerFile); !fault.isEmpty())
+            return { false, SaveFailure(fault) };
+        // Its new name reaches the disk before the save's can.
+        PlayerFiles::SyncFolder(markerFile);
+    }
+    if (const QString fault = ReplaceFile(file, bytes); !fault.isEmpty())
+        return { false, SaveFailure(fault) };
+    return { true, {} };
 }

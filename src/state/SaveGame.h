@@ -30,6 +30,10 @@ struct LoadResult {
     QString Error; // a line the player can read; empty when loaded
 };
 
+// Why the record cannot be saved as it is: too large, or not a record that
+// loads back the same; empty when it can.
+QString SaveFault(const GameState& state);
+
 // Writes the whole record as versioned JSON. The file is replaced only once
 // every byte of the new one is on disk, so a failed save leaves the previous
 // one whole. The player's folder is made at the first save; a link in the
@@ -40,17 +44,20 @@ SaveResult SaveGame(const GameState& state, const QString& file = PlayerFiles::S
 // is never changed. Only a plain file is read, never a link.
 LoadResult LoadGame(const QString& file = PlayerFiles::SavedGame());
 
-// The marker's first item, up to the first comma or line end, as a number:
-// whether it offers a saved game. A missing, unreadable or empty file, a
-// link, a pipe or anything else that is not a plain file, or a first item
-// that is no number, counts as no saved game.
-bool SavedGameMarked(const QString& file = PlayerFiles::Marker());
+// Whether the title screen offers a saved game: the marker's first item, up
+// to the first comma or line end, is a number other than 0, and something
+// stands in the saved game's place (what it is, loading tells). A missing,
+// unreadable or empty marker, a link, a pipe or anything else that is not a
+// plain file, or a first item that is no number, counts as no saved game.
+bool SavedGameMarked(const QString& file = PlayerFiles::Marker(), const QString& savedGame = PlayerFiles::SavedGame());
 
-// Replaces the marker with the number and a newline, atomically.
-bool WriteMarker(int value, const QString& file = PlayerFiles::Marker());
+// Replaces the marker with the number and a newline, atomically. Returns why
+// it could not be written; empty once written.
+QString WriteMarker(int value, const QString& file = PlayerFiles::Marker());
 
-// "Save And Exit Game": the save, then the marker only once the save is
-// committed. Fails when either cannot be written, since a save the title
-// screen would not offer is as good as lost.
+// "Save And Exit Game": the marker unless it already offers a game, then the
+// save. Removes the copies an interrupted save left beside either file.
+// Fails, saying why, when either cannot be written; nothing is written while
+// a link, a folder or anything but a plain file stands in either's place.
 SaveResult SaveGameAndMark(const GameState& state, const QString& file = PlayerFiles::SavedGame(),
                            const QString& markerFile = PlayerFiles::Marker());

@@ -50,6 +50,10 @@ enum class Damage {
     Missing, Empty, Truncated, RandomBytes, Folder, NoReadPermission, Link, Pipe,
     // A saved game whose record no save from the camp can hold.
     CastleExplored, CombatUnderWay, FinalCombatUnderWay, NotFromTheCamp,
+    // ... nor any game at all.
+    ArmyUnitOutsideTheTable, OfferOutsideTheTable, OfferLowAboveHigh, CastlesOfSouls, CalmTurnsUnspent,
+    NegativeCombatTotal, NameWithAControlCharacter, NameWithNul, NameWithALineBreak, NameTurningTheTitle,
+    NameOfLadenLetters,
 };
 Q_DECLARE_METATYPE(Damage)
 
@@ -80,6 +84,17 @@ constexpr DamageRow Damages[] = {
     { Damage::CombatUnderWay, "CombatFought 1", Reach::SavedGame },
     { Damage::FinalCombatUnderWay, "FinalCombat 1", Reach::SavedGame },
     { Damage::NotFromTheCamp, "CampVisitedThisTurn 0", Reach::SavedGame },
+    { Damage::ArmyUnitOutsideTheTable, "an army unit outside the creature table", Reach::SavedGame },
+    { Damage::OfferOutsideTheTable, "an offer outside the creature table", Reach::SavedGame },
+    { Damage::OfferLowAboveHigh, "an offer with low points above high", Reach::SavedGame },
+    { Damage::CastlesOfSouls, "59 Castles of Souls", Reach::SavedGame },
+    { Damage::CalmTurnsUnspent, "5 calm turns and no square explored", Reach::SavedGame },
+    { Damage::NegativeCombatTotal, "a negative combat total", Reach::SavedGame },
+    { Damage::NameWithAControlCharacter, "a name with a control character", Reach::SavedGame },
+    { Damage::NameWithNul, "a name with NUL", Reach::SavedGame },
+    { Damage::NameWithALineBreak, "a name with a line break", Reach::SavedGame },
+    { Damage::NameTurningTheTitle, "a name that turns the camp's title around", Reach::SavedGame },
+    { Damage::NameOfLadenLetters, "a name of letters with 26,000 accents", Reach::SavedGame },
 };
 
 const DamageRow& RowOf(Damage damage)
@@ -227,10 +242,7 @@ public:
             QFile::remove(path);
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
             break;
-        case Damage::CastleExplored:
-        case Damage::CombatUnderWay:
-        case Damage::FinalCombatUnderWay:
-        case Damage::NotFromTheCamp:
+        default:
             Write(path, WithRecordChanged(real, damage));
             break;
         }
@@ -278,10 +290,63 @@ public:
         case Damage::NotFromTheCamp:
             json.insert(QLatin1String("CampVisitedThisTurn"), 0);
             break;
+        case Damage::ArmyUnitOutsideTheTable:
+            SetEntry(json, "ArmyUnit", 1, QStringLiteral("Giant"), -32768, 32767);
+            json.insert(QLatin1String("ArmySize"), 1);
+            break;
+        case Damage::OfferOutsideTheTable:
+            SetEntry(json, "Creature", 1, QStringLiteral("Giant"), 1, 3);
+            break;
+        case Damage::OfferLowAboveHigh:
+            SetEntry(json, "Creature", 2, QStringLiteral("Imp"), 6, 3);
+            break;
+        case Damage::CastlesOfSouls: {
+            QJsonArray terrain = json.value(QLatin1String("SquareTerrain")).toArray();
+            for (qsizetype k = 0; k < terrain.size(); ++k)
+                if (terrain[k].toString() != QLatin1String(CastleKey))
+                    terrain[k] = QStringLiteral("Castle of Souls");
+            json.insert(QLatin1String("SquareTerrain"), terrain);
+            break;
+        }
+        case Damage::CalmTurnsUnspent:
+            json.insert(QLatin1String("CalmTurns"), 5);
+            break;
+        case Damage::NegativeCombatTotal:
+            json.insert(QLatin1String("EnemyTotal"), -5);
+            break;
+        case Damage::NameWithAControlCharacter:
+            json.insert(QLatin1String("LordName"), QStringLiteral("Bran\u0007"));
+            break;
+        case Damage::NameWithNul:
+            json.insert(QLatin1String("LordName"), QStringLiteral("Bran") + QChar(0) + QStringLiteral("Bold"));
+            break;
+        case Damage::NameWithALineBreak:
+            json.insert(QLatin1String("LordName"), QStringLiteral("Bran\nthe Bold"));
+            break;
+        case Damage::NameTurningTheTitle:
+            json.insert(QLatin1String("LordName"), QStringLiteral("x\u2069\u202E"));
+            break;
+        case Damage::NameOfLadenLetters:
+            // A megabyte, just under the saved game's cap.
+            json.insert(QLatin1String("LordName"), QString(QLatin1Char('a') + QString(26000, QChar(0x0301))).repeated(20));
+            break;
         default:
             break;
         }
         return QJsonDocument(json).toJson();
+    }
+
+    // Army slot or creature entry i: its name and points.
+    static void SetEntry(QJsonObject& json, const char* prefix, int i, const QString& name, int low, int high)
+    {
+        const QString key = QLatin1String(prefix);
+        const QJsonValue values[] = { name, low, high };
+        const QString fields[] = { key + QStringLiteral("Name"), key + QStringLiteral("LowPts"), key + QStringLiteral("HighPts") };
+        for (int f = 0; f < 3; ++f) {
+            QJsonArray array = json.value(fields[f]).toArray();
+            array[i - 1] = values[f];
+            json.insert(fields[f], array);
+        }
     }
 
 private:
@@ -529,6 +594,7 @@ private Q_SLOTS:
     void oneBrokenFileSpoilsOnlyItself();
     void brokenSavedGameIsRefusedWithAMessage_data() { AddDamageRows(Reach::SavedGame); }
     void brokenSavedGameIsRefusedWithAMessage();
+    void aFullDiskKeepsTheSavedGameAndTheGame_data();
     void aFullDiskKeepsTheSavedGameAndTheGame();
     void endingScreensWithoutTheirPictures_data() { AddDamageRows(Reach::AnyFile); }
     void endingScreensWithoutTheirPictures();
@@ -676,11 +742,17 @@ void BadFilesTest::brokenSavedGameIsRefusedWithAMessage()
     {
         Session s(false);
         Screen* title = s.Screens.Open(ScreenId::intro);
-        QVERIFY(title->Label(intro::LoadButton)->isEnabled());
-        s.Click(ScreenId::intro, intro::LoadButton);
-        QVERIFY(!s.Find(ScreenId::mainbrd1));
-        QVERIFY(s.State == GameState {});
-        ExpectMessage(title, intro::LoadMessageLabel, "The saved game could not be loaded");
+        // No saved game is offered where none is; anything else in its
+        // place is, and loading says what is wrong with it.
+        if (damage == Damage::Missing) {
+            QVERIFY(!title->Label(intro::LoadButton)->isEnabled());
+        } else {
+            QVERIFY(title->Label(intro::LoadButton)->isEnabled());
+            s.Click(ScreenId::intro, intro::LoadButton);
+            QVERIFY(!s.Find(ScreenId::mainbrd1));
+            QVERIFY(s.State == GameState {});
+            ExpectMessage(title, intro::LoadMessageLabel, "The saved game could not be loaded");
+        }
         QCOMPARE(title->windowTitle(), QStringLiteral("Varkoth"));
 
         // A new game still starts, and its save replaces the broken one if
@@ -718,15 +790,33 @@ void BadFilesTest::brokenSavedGameIsRefusedWithAMessage()
     QCOMPARE(s.State.SquareOwned[1], int16_t(1));
 }
 
-// The disk fills while the camp saves: the old saved game and its marker
-// stay byte for byte, the camp says why, and the game goes on.
+// The disk fills while the camp saves: the camp says which file could not
+// be written and why, the game goes on, nothing is left half-written, and
+// the next start offers a saved game only when one is on the disk, the old
+// one byte for byte.
+void BadFilesTest::aFullDiskKeepsTheSavedGameAndTheGame_data()
+{
+    QTest::addColumn<int>("room");
+    QTest::addColumn<bool>("earlier");
+    QTest::addColumn<QString>("failed");
+    const QString marker = QString::fromLatin1(SavedGameMarkerFile);
+    const QString saved = QString::fromLatin1(SavedGameFile);
+    QTest::newRow("no room, an earlier save") << 1 << true << saved;
+    QTest::newRow("room for the marker alone, an earlier save") << 2 << true << saved;
+    QTest::newRow("no room, the first save") << 1 << false << marker;
+    QTest::newRow("room for the marker alone, the first save") << 2 << false << saved;
+}
+
 void BadFilesTest::aFullDiskKeepsTheSavedGameAndTheGame()
 {
+    QFETCH(int, room);
+    QFETCH(bool, earlier);
+    QFETCH(QString, failed);
     GameFolder folder;
-    SaveANewGame();
+    if (earlier)
+        SaveANewGame();
     const QByteArray savedBefore = TemporaryPlayerFolder::Read(QString::fromLatin1(SavedGameFile));
     const QByteArray markerBefore = TemporaryPlayerFolder::Read(QString::fromLatin1(SavedGameMarkerFile));
-    const QStringList filesBefore = QDir(TemporaryPlayerFolder::Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 
     Session s(false);
     s.Screens.Open(ScreenId::intro);
@@ -736,15 +826,30 @@ void BadFilesTest::aFullDiskKeepsTheSavedGameAndTheGame()
     s.Click(ScreenId::mainbrd1, BoardPage::SquareImageName(1));
     s.Click(ScreenId::mainbrd1, mainbrd1::CampButton);
     {
-        const FileSizeLimit full(1);
+        const FileSizeLimit full { rlim_t(room) };
         s.Click(ScreenId::camp, camp::SaveButton);
     }
     QVERIFY(!s.Ended);
-    QVERIFY(s.Find(ScreenId::camp));
-    ExpectMessage(s.Find(ScreenId::camp), camp::SaveMessageLabel, "The game could not be saved");
+    Screen* camp = s.Find(ScreenId::camp);
+    QVERIFY(camp);
+    ExpectMessage(camp, camp::SaveMessageLabel, "The game could not be saved");
+    const QString why = QStringLiteral("\"%1\" could not be written (File too large)").arg(failed);
+    QVERIFY2(camp->Label(camp::SaveMessageLabel)->text().contains(why), qPrintable(camp->Label(camp::SaveMessageLabel)->text()));
+
     QCOMPARE(TemporaryPlayerFolder::Read(QString::fromLatin1(SavedGameFile)), savedBefore);
-    QCOMPARE(TemporaryPlayerFolder::Read(QString::fromLatin1(SavedGameMarkerFile)), markerBefore);
-    QCOMPARE(QDir(TemporaryPlayerFolder::Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), filesBefore);
+    // The marker goes first; it offers nothing without a saved game.
+    QCOMPARE(TemporaryPlayerFolder::Read(QString::fromLatin1(SavedGameMarkerFile)),
+             earlier ? markerBefore : room > 1 ? QByteArray("1\n") : QByteArray());
+    QStringList files;
+    if (earlier || room > 1)
+        files << QString::fromLatin1(SavedGameMarkerFile);
+    if (earlier)
+        files << QString::fromLatin1(SavedGameFile);
+    QStringList found = QDir(TemporaryPlayerFolder::Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    files.sort();
+    found.sort();
+    QCOMPARE(found, files);
+    QCOMPARE(SavedGameMarked(), earlier);
 
     // Play on, then save once there is room again.
     s.Click(ScreenId::camp, camp::ReturnButton);
@@ -752,6 +857,7 @@ void BadFilesTest::aFullDiskKeepsTheSavedGameAndTheGame()
     s.Click(ScreenId::mainbrd1, mainbrd1::CampButton);
     s.Click(ScreenId::camp, camp::SaveButton);
     QVERIFY(s.Ended);
+    QVERIFY(SavedGameMarked());
     const LoadResult loaded = LoadGame();
     QVERIFY2(loaded.State, qPrintable(loaded.Error));
     QVERIFY(*loaded.State == s.State);

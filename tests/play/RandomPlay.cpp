@@ -10,6 +10,7 @@
 #include "screens/intro.h"
 #include "state/Dice.h"
 #include "state/GameState.h"
+#include "state/SaveGame.h"
 #include "state/TerrainCatalogue.h"
 #include "support/GameFixture.h"
 #include "support/SilentSound.h"
@@ -272,6 +273,12 @@ void RandomPlay::CheckRecord(Game& g, bool fromTitle)
         if (wasGenerated && !(before.SquareTerrain == s.SquareTerrain) && !fromTitle)
             violate(QStringLiteral("the kingdom changed after it was generated"));
     }
+
+    // What the camp would save loads again: the loader refuses no record a
+    // game reaches.
+    if (g.Screens.Find(ScreenId::camp))
+        if (const QString fault = SaveFault(s); !fault.isEmpty())
+            violate(QStringLiteral("the camp could not save its game: %1").arg(fault));
 
     const std::vector<Screen*> open = g.OpenGameScreens();
     if (open.size() > 1) {

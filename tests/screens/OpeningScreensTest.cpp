@@ -9,24 +9,32 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTextLayout>
 
 class OpeningScreensTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The title offers a saved game where the marker says so and the saved
+    // game is there.
     void titleGreysLoadByTheMarker_data()
     {
         QTest::addColumn<QByteArray>("marker");
+        QTest::addColumn<bool>("saved");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("0") << QByteArray("0\n") << false;
-        QTest::newRow("1") << QByteArray("1\n") << true;
-        QTest::newRow("missing") << QByteArray() << false;
+        QTest::newRow("0") << QByteArray("0\n") << true << false;
+        QTest::newRow("1") << QByteArray("1\n") << true << true;
+        QTest::newRow("1 with no saved game") << QByteArray("1\n") << false << false;
+        QTest::newRow("missing") << QByteArray() << true << false;
     }
     void titleGreysLoadByTheMarker()
     {
         QFETCH(QByteArray, marker);
+        QFETCH(bool, saved);
         TemporaryPlayerFolder folder;
         if (!marker.isEmpty())
             folder.Write(QStringLiteral("svi.vrk"), marker);
+        if (saved)
+            folder.Write(QStringLiteral("varkoth.sav"), "{}");
         GameFixture f;
         auto* title = f.Open<intro>(ScreenId::intro);
         QCOMPARE(title->windowTitle(), QStringLiteral("Varkoth"));
@@ -161,6 +169,27 @@ private Q_SLOTS:
         QTEST(f.State.LordName, "stored");
     }
 
+    // Typed a mark at a time or pasted at once, a character takes no more
+    // accents than the name rule lets it carry.
+    void nameBoxBoundsTheAccentsOfACharacter()
+    {
+        GameFixture f;
+        auto* names = f.Open<entnam>(ScreenId::entnam);
+        QLineEdit* box = names->TextBox(entnam::NameBox);
+        const QString accent(QChar(0x0301));
+        GameFixture::Type(box, QStringLiteral("e"));
+        for (int i = 0; i < MaxMarksPerCharacter + 5; ++i) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, accent);
+            QApplication::sendEvent(box, &key);
+        }
+        QCOMPARE(box->text(), QLatin1Char('e') + accent.repeated(MaxMarksPerCharacter));
+        box->clear();
+        box->insert(QStringLiteral("Br") + QLatin1Char('e') + accent.repeated(MaxMarksPerCharacter + 1) + QLatin1Char('n'));
+        QCOMPARE(box->text(), QString());
+        box->insert(QString(QChar(0xD800)));
+        QCOMPARE(box->text(), QString());
+    }
+
     void twentyEmojiFitTheNameBox()
     {
         GameFixture f;
@@ -216,6 +245,55 @@ private Q_SLOTS:
         for (int slot = 4; slot <= 10; ++slot)
             QVERIFY(screen->Label(camp::ArmyLineLabels[size_t(slot)])->isHidden());
         QCOMPARE(f.State.CampVisitedThisTurn, int16_t(1));
+    }
+
+    // Whatever name the rule takes, the title reads "Lord", the name, then
+    // "'s Camp", left to right: the name keeps to its isolate.
+    void campTitleKeepsTheNameInsideItsIsolate_data()
+    {
+        QTest::addColumn<QString>("lord");
+        QTest::newRow("Hebrew") << QStringLiteral("\u05D1\u05E8\u05DF");
+        QTest::newRow("Hebrew and digits") << QStringLiteral("\u05D1\u05E8 12");
+        QTest::newRow("Hebrew and a bracket") << QStringLiteral("(\u05D1\u05E8\u05DF");
+        QTest::newRow("Arabic and a stop") << QStringLiteral("\u0639\u0644\u064A.");
+        QTest::newRow("right-to-left mark last") << QStringLiteral("Bran\u200F");
+        QTest::newRow("right-to-left mark alone") << QStringLiteral("\u200F");
+        QTest::newRow("Arabic letter mark") << QStringLiteral("\u061C12");
+        QTest::newRow("Arabic, then a left-to-right mark") << QStringLiteral("\u0639\u0644\u064A\u200E");
+        QTest::newRow("joiners and zero-width space") << QStringLiteral("a\u200Db\u200Cc\u200B\uFEFF");
+        QTest::newRow("an accent first") << QStringLiteral("\u0301x");
+    }
+    void campTitleKeepsTheNameInsideItsIsolate()
+    {
+        QFETCH(QString, lord);
+        QVERIFY(IsFitForName(lord));
+        GameFixture f;
+        f.State.LordName = lord;
+        auto* screen = f.Open<camp>(ScreenId::camp);
+        FormLabel* title = screen->Label(camp::TitleLabel);
+        const QString text = title->text();
+        const QString lordWord = QStringLiteral("Lord ");
+        const QString suffix = QStringLiteral("'s Camp");
+        QVERIFY(text.startsWith(lordWord) && text.endsWith(suffix));
+
+        QTextLayout layout(text, title->font());
+        QTextOption option;
+        option.setTextDirection(Qt::LeftToRight);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(100000);
+        layout.endLayout();
+        // Where each character of the title starts, in logical order.
+        const auto x = [&](qsizetype i) { return line.cursorToX(int(i)); };
+        const qsizetype nameFrom = lordWord.size();
+        const qsizetype suffixFrom = text.size() - suffix.size();
+        for (qsizetype i = 1; i < nameFrom; ++i)
+            QVERIFY(x(i - 1) < x(i));
+        for (qsizetype i = nameFrom; i < suffixFrom; ++i)
+            QVERIFY2(x(i) >= x(nameFrom - 1) && x(i) <= x(suffixFrom + 1), qPrintable(QString::number(i)));
+        for (qsizetype i = suffixFrom + 1; i <= text.size(); ++i)
+            QVERIFY(x(i - 1) < x(i));
     }
 
     void campReturnsWithoutIncomeAndExitEnds()

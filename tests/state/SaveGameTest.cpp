@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "combat/EnemyTiers.h"
+#include "state/CreatureTable.h"
 #include "state/GameState.h"
 #include "state/SaveGame.h"
 #include "state/TerrainCatalogue.h"
 #include "support/FileSizeLimit.h"
+#include "support/TemporaryPlayerFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +24,29 @@ namespace {
 
 constexpr int CastleSquare = 37;
 
+const CreatureRow& Creature(const char* name)
+{
+    for (const CreatureRow& row : CreatureTable::Rows())
+        if (qstrcmp(row.Name, name) == 0)
+            return row;
+    Q_UNREACHABLE();
+}
+
+void Hire(GameState& s, int slot, const char* name)
+{
+    const CreatureRow& row = Creature(name);
+    s.ArmyUnitName[slot] = QString::fromLatin1(row.Name);
+    s.ArmyUnitLowPts[slot] = row.LowPts;
+    s.ArmyUnitHighPts[slot] = row.HighPts;
+}
+
+void SetEntry(GameState& s, int k, const char* name, int16_t low, int16_t high)
+{
+    s.CreatureName[k] = QString::fromLatin1(name);
+    s.CreatureLowPts[k] = low;
+    s.CreatureHighPts[k] = high;
+}
+
 // A game well under way, as the camp saves it: every field away from its
 // start value but the two combat flags, which are 0 outside a combat, the army
 // with gaps, the one-turn flags and the camp flag set.
@@ -28,31 +54,43 @@ GameState MidGame()
 {
     GameState s;
     s.LordName = QStringLiteral("Ærwyn Þórsdóttir");
-    QStringList keys;
-    for (const TerrainRow& row : TerrainCatalogue::Rows())
-        if (row.Class != TerrainClass::Castle)
-            keys.append(QString::fromLatin1(row.Key));
+    // The castle, then the kingdom's 5 rare, 14 uncommon and 40 common squares.
+    int placed = 0;
     for (int k = 1; k <= SquareCount; ++k) {
-        s.SquareTerrain[k] = k == CastleSquare ? QString::fromLatin1(CastleKey) : keys[(k - 1) % keys.size()];
-        s.SquareOwned[k] = int16_t(k % 3 == 0 ? 1 : 0);
+        if (k == CastleSquare) {
+            s.SquareTerrain[k] = QString::fromLatin1(CastleKey);
+            continue;
+        }
+        const int v = placed++;
+        const char* key = v < 5 ? TerrainCatalogue::RareTerrains(v * 5 + 1)
+            : v < 19 ? TerrainCatalogue::UncommonTerrains((v - 5) % TerrainCatalogue::UncommonCount + 1)
+                     : TerrainCatalogue::CommonTerrains((v - 19) % TerrainCatalogue::CommonCount + 1);
+        s.SquareTerrain[k] = QString::fromLatin1(key);
     }
+    for (int k = 1; k <= SquareCount; ++k)
+        s.SquareOwned[k] = int16_t(k % 3 == 0 ? 1 : 0);
     s.Treasury = 40000;
     s.GoldThisTurn = 70000;
     s.NoGoldNextTurn = 1;
-    const struct { int slot; const char* name; int16_t low, high; } army[] = {
-        { 1, "Imp", 3, 6 }, { 2, "Ogre", 5, 9 }, { 4, "Wyvern", 8, 12 }, { 7, "Goblin", 1, 1 },
-    };
-    for (const auto& unit : army) {
-        s.ArmyUnitName[unit.slot] = QString::fromLatin1(unit.name);
-        s.ArmyUnitLowPts[unit.slot] = unit.low;
-        s.ArmyUnitHighPts[unit.slot] = unit.high;
-    }
+    Hire(s, 1, "Imp");
+    Hire(s, 2, "Ogre");
+    Hire(s, 4, "Wyvern");
+    Hire(s, 7, "Goblin");
     s.ArmySize = 4;
-    for (int k = 1; k <= CreatureEntryCount; ++k) {
-        s.CreatureName[k] = QStringLiteral("Enemy %1").arg(k);
-        s.CreatureLowPts[k] = int16_t(k);
-        s.CreatureHighPts[k] = int16_t(2 * k + 1);
+    // Offers in the first three entries, a fight's enemies in the rest; the
+    // Genie of row 6 has that row's own range.
+    const auto offer = [&](int k, const char* name) {
+        const CreatureRow& row = Creature(name);
+        SetEntry(s, k, row.Name, row.LowPts, row.HighPts);
+    };
+    offer(1, "Roc");
+    offer(2, "Pixie");
+    offer(3, "Genie");
+    for (int k = 4; k <= CreatureEntryCount; ++k) {
+        const EnemyEntry enemy = EnemyTiers::EntryForRow(k, k);
+        SetEntry(s, k, enemy.Name, enemy.LowPts, enemy.HighPts);
     }
+    SetEntry(s, 6, "Genie", Creature("Genie").LowPts, EnemyTiers::GenieHighPtsInRows6And7);
     s.OfferCost[1] = 12;
     s.OfferCost[2] = 5;
     s.OfferCost[3] = 30;
@@ -69,13 +107,19 @@ GameState MidGame()
     s.LastAttackSound = 11;
     s.HallOfVisionsFlag = 1;
     s.OldBattlefieldFlag = 1;
-    s.EnemyTotal = -3;
+    s.EnemyTotal = 3;
     s.ArmyTotal = 57;
     s.CombatFought = 0;
     s.Offer1Roll = 99;
     s.Offer2Roll = 42;
     s.FinalCombat = 0;
     return s;
+}
+
+// A letter with as many accents as a character may carry.
+QString LadenLetter(int marks = MaxMarksPerCharacter)
+{
+    return QLatin1Char('e') + QString(marks, QChar(0x0301));
 }
 
 QByteArray ReadAll(const QString& path)
@@ -125,11 +169,18 @@ class SaveGameTest : public QObject {
         json.insert(QLatin1String(key), value);
         return Bytes(json);
     }
-    QByteArray WithAt(const char* key, int i, const QJsonValue& value) const
+    static QJsonObject SetAt(QJsonObject json, const char* key, int i, const QJsonValue& value)
     {
-        QJsonArray array = m_valid.value(QLatin1String(key)).toArray();
+        QJsonArray array = json.value(QLatin1String(key)).toArray();
         array[i - 1] = value;
-        return With(key, array);
+        json.insert(QLatin1String(key), array);
+        return json;
+    }
+    QByteArray WithAt(const char* key, int i, const QJsonValue& value) const { return Bytes(SetAt(m_valid, key, i, value)); }
+    // Creature entry or army slot i as the three fields hold it.
+    QByteArray WithUnit(const char* names, const char* lows, const char* highs, int i, const QString& name, int low, int high) const
+    {
+        return Bytes(SetAt(SetAt(SetAt(m_valid, names, i, name), lows, i, low), highs, i, high));
     }
     QByteArray Without(const char* key) const
     {
@@ -196,15 +247,11 @@ private Q_SLOTS:
     void valuesAtTheirLimitsRoundTrip()
     {
         GameState s = MidGame();
-        // 20 letters each with a combining accent: 40 UTF-16 units, 20 as seen.
-        s.LordName.clear();
-        for (int i = 0; i < LordNameMaxLength; ++i)
-            s.LordName += QStringLiteral("e\u0301");
-        for (int i = 1; i <= ArmySlotCount; ++i) {
-            s.ArmyUnitName[i] = QStringLiteral("Giant");
-            s.ArmyUnitLowPts[i] = std::numeric_limits<int16_t>::min();
-            s.ArmyUnitHighPts[i] = std::numeric_limits<int16_t>::max();
-        }
+        // 20 letters each with all the accents a character may carry: 620
+        // UTF-16 units, 20 as seen.
+        s.LordName = LadenLetter().repeated(LordNameMaxLength);
+        for (int i = 1; i <= ArmySlotCount; ++i)
+            Hire(s, i, "Ancient Dragon");
         s.ArmySize = 10;
         s.Treasury = std::numeric_limits<int32_t>::max();
         s.GoldThisTurn = std::numeric_limits<int32_t>::max();
@@ -212,7 +259,8 @@ private Q_SLOTS:
         s.Offer1Roll = 0;
         s.Offer2Roll = 99;
         s.LastAttackSound = 0;
-        s.EnemyTotal = std::numeric_limits<int16_t>::min();
+        s.EnemyTotal = std::numeric_limits<int16_t>::max();
+        s.ArmyTotal = 0;
 
         QVERIFY(SaveGame(s, Path()).Ok);
         const LoadResult loaded = LoadGame(Path());
@@ -303,6 +351,50 @@ private Q_SLOTS:
         file("negative OfferCost", WithAt("OfferCost", 2, -5));
 
         file("LordName of 21 characters", With("LordName", QString(21, QLatin1Char('a'))));
+
+        // What no game writes, though every field is in its range.
+        const auto armyUnit = [&](const QString& name, int low, int high) {
+            return WithUnit("ArmyUnitName", "ArmyUnitLowPts", "ArmyUnitHighPts", 1, name, low, high);
+        };
+        const auto entry = [&](int k, const QString& name, int low, int high) {
+            return WithUnit("CreatureName", "CreatureLowPts", "CreatureHighPts", k, name, low, high);
+        };
+        file("army unit outside the creature table", armyUnit(QStringLiteral("Giant"), 3, 6));
+        file("army unit with another creature's points", armyUnit(QStringLiteral("Imp"), 3, 7));
+        file("army unit at the 16-bit ends", armyUnit(QStringLiteral("Imp"), -32768, 32767));
+        file("offer outside the creature table", entry(1, QStringLiteral("Enemy 1"), 1, 3));
+        file("offer with low points above high", entry(2, QStringLiteral("Pixie"), 5, 2));
+        file("free entry with points", entry(1, QString(), 3, 0));
+        file("enemy outside its row's tier", entry(9, QStringLiteral("Imp"), 3, 6));
+        file("the Genie of row 6 in row 5", entry(5, QStringLiteral("Genie"), 6, 13));
+        QJsonArray souls = m_valid.value(QLatin1String("SquareTerrain")).toArray();
+        for (qsizetype k = 0; k < souls.size(); ++k)
+            if (k + 1 != CastleSquare)
+                souls[k] = QStringLiteral("Castle of Souls");
+        file("59 Castles of Souls", With("SquareTerrain", souls));
+        file("6 rare squares", WithAt("SquareTerrain", 60, QStringLiteral("Library")));
+        file("13 uncommon squares", WithAt("SquareTerrain", 6, QStringLiteral("Desert")));
+        // Two calm turns left after three explored squares.
+        QJsonArray three;
+        for (int k = 1; k <= SquareCount; ++k)
+            three.append(k <= 3 ? 1 : 0);
+        file("calm turns and explored squares short of 6", With("SquareOwned", three));
+        file("negative EnemyTotal", With("EnemyTotal", -1));
+        file("negative ArmyTotal", With("ArmyTotal", -3));
+
+        // Names the name box refuses.
+        file("name with a control character", With("LordName", QStringLiteral("Bran\aBold")));
+        file("name with NUL", With("LordName", QStringLiteral("Bran") + QChar(0) + QStringLiteral("Bold")));
+        file("name with a line break", With("LordName", QStringLiteral("Bran\nBold")));
+        file("name with a paragraph separator", With("LordName", QStringLiteral("Bran\u2029Bold")));
+        file("name that closes its isolate", With("LordName", QStringLiteral("x\u2069\u202E")));
+        file("name with an override", With("LordName", QStringLiteral("\u202EBran")));
+        file("name with half a surrogate pair", QByteArray(With("LordName", QStringLiteral("@@"))).replace("\"@@\"", "\"Bran\\ud800\""));
+        file("name with a letter of 31 accents", With("LordName", LadenLetter(MaxMarksPerCharacter + 1)));
+        // 20 letters of 26,000 accents: a megabyte, just under the cap.
+        const QByteArray accents = With("LordName", QString(QLatin1Char('a') + QString(26000, QChar(0x0301))).repeated(20));
+        QVERIFY(accents.size() < SavedGameMaxBytes);
+        file("name of letters with 26,000 accents", accents);
     }
 
     void rejectsCorruptFile()
@@ -348,30 +440,37 @@ private Q_SLOTS:
         }
     }
 
+    // The save reads its own bytes back with the loader's rules.
     void refusesToSaveARecordThatWouldNotLoad_data()
     {
         QTest::addColumn<int>("fault");
         QTest::newRow("start state, no kingdom yet") << 0;
         QTest::newRow("ArmySize off by one") << 1;
         QTest::newRow("lord name too long") << 2;
+        QTest::newRow("lord name the name box refuses") << 3;
+        QTest::newRow("army unit outside the creature table") << 4;
+        QTest::newRow("negative ArmyTotal") << 5;
     }
 
     void refusesToSaveARecordThatWouldNotLoad()
     {
         QFETCH(int, fault);
         GameState s = MidGame();
-        if (fault == 0)
-            s = GameState();
-        else if (fault == 1)
-            s.ArmySize = 5;
-        else
-            s.LordName = QString(LordNameMaxLength + 1, QLatin1Char('x'));
+        switch (fault) {
+        case 0: s = GameState(); break;
+        case 1: s.ArmySize = 5; break;
+        case 2: s.LordName = QString(LordNameMaxLength + 1, QLatin1Char('x')); break;
+        case 3: s.LordName = QStringLiteral("x\u2069\u202E"); break;
+        case 4: s.ArmyUnitName[1] = QStringLiteral("Giant"); break;
+        case 5: s.ArmyTotal = -1; break;
+        }
 
         WriteAll(Path(), m_validBytes);
         const SaveResult saved = SaveGame(s, Path());
         QVERIFY(!saved.Ok);
         QVERIFY(!saved.Error.isEmpty());
         QVERIFY(ReadAll(Path()) == m_validBytes);
+        QVERIFY(!SaveFault(s).isEmpty());
     }
 
     void saveFailsWhereNoFileCanBeWritten_data()
@@ -443,50 +542,68 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, contents);
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("svi.vrk"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(contents);
-        file.close();
-        QTEST(SavedGameMarked(path), "marked");
+        const QString marker = dir.filePath(QString::fromLatin1(SavedGameMarkerFile));
+        const QString saved = dir.filePath(QString::fromLatin1(SavedGameFile));
+        WriteAll(saved, m_validBytes);
+        WriteAll(marker, contents);
+        QTEST(SavedGameMarked(marker, saved), "marked");
     }
 
-    void missingOrFolderMarkerIsNoSavedGame()
+    // The marker offers a game only where something stands in the saved
+    // game's place: what it is, loading tells.
+    void markerOffersOnlyASavedGameInItsPlace()
     {
         QTemporaryDir dir;
-        QVERIFY(!SavedGameMarked(dir.filePath(QStringLiteral("svi.vrk"))));
-        QVERIFY(!SavedGameMarked(dir.path()));
+        const QString marker = dir.filePath(QString::fromLatin1(SavedGameMarkerFile));
+        const QString saved = dir.filePath(QString::fromLatin1(SavedGameFile));
+        QVERIFY(!SavedGameMarked(marker, saved));
+        QVERIFY(!SavedGameMarked(dir.path(), saved));
+        WriteAll(marker, "1\n");
+        QVERIFY(!SavedGameMarked(marker, saved));
+        QVERIFY(QDir(dir.path()).mkdir(QString::fromLatin1(SavedGameFile)));
+        QVERIFY(SavedGameMarked(marker, saved));
+        QVERIFY(QDir(saved).removeRecursively());
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("nowhere")), saved));
+        QVERIFY(SavedGameMarked(marker, saved));
     }
 
-    void markerFollowsOnlyACommittedSave()
+    void savingWritesTheMarkerThenTheGame()
     {
         const QString marker = Path(QString::fromLatin1(SavedGameMarkerFile));
-        QVERIFY(WriteMarker(0, marker));
-        QCOMPARE(ReadAll(marker), QByteArray("0\n"));
-
-        // The save fails: the marker still says there is none.
-        QVERIFY(QDir(m_dir.path()).mkdir(QString::fromLatin1(SavedGameFile)));
-        QVERIFY(!SaveGameAndMark(MidGame(), Path(), marker).Ok);
-        QCOMPARE(ReadAll(marker), QByteArray("0\n"));
-        QVERIFY(!SavedGameMarked(marker));
-        QVERIFY(QDir(Path()).removeRecursively());
-
-        const SaveResult saved = SaveGameAndMark(MidGame(), Path(), marker);
-        QVERIFY2(saved.Ok, qPrintable(saved.Error));
+        QVERIFY(!SavedGameMarked(marker, Path()));
+        const SaveResult first = SaveGameAndMark(MidGame(), Path(), marker);
+        QVERIFY2(first.Ok, qPrintable(first.Error));
         QCOMPARE(ReadAll(marker), QByteArray("1\n"));
-        QVERIFY(SavedGameMarked(marker));
+        QVERIFY(SavedGameMarked(marker, Path()));
+        QVERIFY(*LoadGame(Path()).State == MidGame());
 
-        // A folder in the marker's place stops the save before it writes: a
-        // save the title screen would not offer is as good as lost.
-        QVERIFY(QFile::remove(marker));
-        QVERIFY(QDir(m_dir.path()).mkdir(QString::fromLatin1(SavedGameMarkerFile)));
-        const QByteArray before = ReadAll(Path());
+        // A marker that offers the game already is left as it is.
+        WriteAll(marker, "7\n");
         GameState later = MidGame();
         later.Treasury = 5;
-        const SaveResult unmarked = SaveGameAndMark(later, Path(), marker);
-        QVERIFY(!unmarked.Ok);
-        QVERIFY(unmarked.Error.contains(QLatin1String(SavedGameMarkerFile)));
-        QCOMPARE(ReadAll(Path()), before);
+        const SaveResult second = SaveGameAndMark(later, Path(), marker);
+        QVERIFY2(second.Ok, qPrintable(second.Error));
+        QCOMPARE(ReadAll(marker), QByteArray("7\n"));
+        QVERIFY(*LoadGame(Path()).State == later);
+    }
+
+    // A folder in either file's place stops the save before it writes.
+    void nothingIsWrittenWhileEitherPlaceIsTaken_data()
+    {
+        QTest::addColumn<QString>("taken");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("the marker's") << QString::fromLatin1(SavedGameMarkerFile) << QString::fromLatin1(SavedGameFile);
+        QTest::newRow("the saved game's") << QString::fromLatin1(SavedGameFile) << QString::fromLatin1(SavedGameMarkerFile);
+    }
+    void nothingIsWrittenWhileEitherPlaceIsTaken()
+    {
+        QFETCH(QString, taken);
+        QFETCH(QString, other);
+        QVERIFY(QDir(m_dir.path()).mkdir(taken));
+        const SaveResult saved = SaveGameAndMark(MidGame(), Path(), Path(QString::fromLatin1(SavedGameMarkerFile)));
+        QVERIFY(!saved.Ok);
+        QVERIFY2(saved.Error.contains(QLatin1Char('"') + taken + QLatin1Char('"')), qPrintable(saved.Error));
+        QVERIFY(!QFileInfo::exists(Path(other)));
     }
 
     // A full disk shows only when the buffered file is flushed; the old file
@@ -504,51 +621,142 @@ private Q_SLOTS:
         const QByteArray old = marker ? QByteArray("0\n") : m_validBytes;
         WriteAll(path, old);
         const QStringList before = QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden);
-        bool written = true;
         QString error;
         {
             // One byte fits: the marker's "1\n" is cut after its first.
             const FileSizeLimit limit(1);
-            if (marker) {
-                written = WriteMarker(1, path);
-            } else {
-                const SaveResult saved = SaveGame(MidGame(), path);
-                written = saved.Ok;
-                error = saved.Error;
-            }
+            error = marker ? WriteMarker(1, path) : SaveGame(MidGame(), path).Error;
         }
-        QVERIFY(!written);
         QCOMPARE(ReadAll(path), old);
         QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), before);
+        // Why, in the system's words.
+        const QString fileName = QFileInfo(path).fileName();
+        QVERIFY2(error.contains(QStringLiteral("\"%1\" could not be written (File too large)").arg(fileName)), qPrintable(error));
         if (!marker) {
-            QVERIFY2(error.startsWith(QLatin1String("The game could not be saved: the file could not be written")), qPrintable(error));
+            QVERIFY2(error.startsWith(QLatin1String("The game could not be saved: ")), qPrintable(error));
             QCOMPARE(error.count(QLatin1String("could not be saved")), 1);
         }
     }
 
-    // The cap holds for the file a save writes, as it does for the file read:
-    // a file accepted just under the cap saves again, and no larger.
+    // Whatever the disk has room for, the marker offers a saved game only
+    // when one is on the disk; a failed save says which file and why.
+    void aFullDiskOffersOnlyASaveOnDisk_data()
+    {
+        QTest::addColumn<int>("room");
+        QTest::addColumn<bool>("earlier");
+        QTest::addColumn<QString>("failed");
+        const QString marker = QString::fromLatin1(SavedGameMarkerFile);
+        const QString saved = QString::fromLatin1(SavedGameFile);
+        QTest::newRow("no room, first save") << 1 << false << marker;
+        QTest::newRow("room for the marker alone, first save") << 2 << false << saved;
+        QTest::newRow("no room, an earlier save") << 1 << true << saved;
+        QTest::newRow("room for the marker alone, an earlier save") << 2 << true << saved;
+    }
+    void aFullDiskOffersOnlyASaveOnDisk()
+    {
+        QFETCH(int, room);
+        QFETCH(bool, earlier);
+        QFETCH(QString, failed);
+        const QString marker = Path(QString::fromLatin1(SavedGameMarkerFile));
+        if (earlier)
+            QVERIFY(SaveGameAndMark(MidGame(), Path(), marker).Ok);
+        const QByteArray savedBefore = ReadAll(Path());
+        GameState later = MidGame();
+        later.Treasury = 5;
+        SaveResult saved;
+        {
+            const FileSizeLimit limit { rlim_t(room) };
+            saved = SaveGameAndMark(later, Path(), marker);
+        }
+        QVERIFY(!saved.Ok);
+        QVERIFY2(saved.Error.contains(QStringLiteral("\"%1\" could not be written (File too large)").arg(failed)), qPrintable(saved.Error));
+        QCOMPARE(SavedGameMarked(marker, Path()), earlier);
+        QCOMPARE(ReadAll(Path()), savedBefore);
+        QStringList expected;
+        if (earlier || failed == QLatin1String(SavedGameFile))
+            expected << QString::fromLatin1(SavedGameMarkerFile);
+        if (earlier)
+            expected << QString::fromLatin1(SavedGameFile);
+        expected << QStringLiteral("valid.sav");
+        expected.sort();
+        QStringList found = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        found.sort();
+        QCOMPARE(found, expected);
+    }
+
+    // Copies that a save cut off between writing and renaming left behind
+    // go at the next save; anything else in the folder stays.
+    void aSaveRemovesTheCopiesAnInterruptedSaveLeft()
+    {
+        const QStringList stale = { QStringLiteral("varkoth.sav.MOoSLe"), QStringLiteral("svi.vrk.abcXYZ") };
+        const QStringList kept = {
+            QStringLiteral("varkoth.sav.bak"), QStringLiteral("varkoth.sav.MOoSL1"), QStringLiteral("varkoth.sav.MOoSLeX"),
+            QStringLiteral("other.sav.MOoSLe"), QStringLiteral("svi.vrk"), QStringLiteral("valid.sav"),
+        };
+        for (const QString& name : stale + kept)
+            WriteAll(Path(name), "1\n");
+        QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("varkoth.sav.FoLdEr")));
+        QVERIFY(QFile::link(Path(QStringLiteral("valid.sav")), Path(QStringLiteral("varkoth.sav.LiNkEd"))));
+
+        const SaveResult saved = SaveGameAndMark(MidGame(), Path(), Path(QString::fromLatin1(SavedGameMarkerFile)));
+        QVERIFY2(saved.Ok, qPrintable(saved.Error));
+        QStringList expected = kept + QStringList { QStringLiteral("varkoth.sav"), QStringLiteral("varkoth.sav.FoLdEr"),
+                                                     QStringLiteral("varkoth.sav.LiNkEd") };
+        expected.sort();
+        QStringList found = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        found.sort();
+        QCOMPARE(found, expected);
+    }
+
+    // The XDG rules: a relative XDG_DATA_HOME is ignored as if unset, so the
+    // player's files never land beside the game, wherever it runs.
+    void playerFolderFollowsTheXdgRules_data()
+    {
+        QTest::addColumn<QString>("dataHome");
+        QTest::addColumn<QString>("expected"); // under HOME
+        const QString app = QLatin1Char('/') + QCoreApplication::applicationName();
+        QTest::newRow("relative") << QStringLiteral("reldata") << QStringLiteral(".local/share") + app;
+        QTest::newRow("dot relative") << QStringLiteral("./reldata") << QStringLiteral(".local/share") + app;
+        QTest::newRow("tilde, which is no path") << QStringLiteral("~/data") << QStringLiteral(".local/share") + app;
+        QTest::newRow("empty") << QString() << QStringLiteral(".local/share") + app;
+        QTest::newRow("absolute") << QStringLiteral("@/data") << QStringLiteral("data") + app;
+    }
+    void playerFolderFollowsTheXdgRules()
+    {
+        QFETCH(QString, dataHome);
+        QFETCH(QString, expected);
+        QTemporaryDir home;
+        QTemporaryDir work;
+        const EnvironmentValue homeValue("HOME", home.path());
+        const EnvironmentValue dataValue("XDG_DATA_HOME", QString(dataHome).replace(QLatin1Char('@'), home.path()));
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(work.path()));
+        const QString folder = PlayerFiles::Folder();
+        const SaveResult saved = SaveGameAndMark(MidGame());
+        const QStringList inWork = QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        QVERIFY(QDir::setCurrent(previous));
+
+        QCOMPARE(folder, home.filePath(expected));
+        QVERIFY2(saved.Ok, qPrintable(saved.Error));
+        QVERIFY(LoadGame(home.filePath(expected) + QLatin1Char('/') + QLatin1String(SavedGameFile)).State);
+        QCOMPARE(inWork, QStringList());
+    }
+
+    // A file just under the cap loads, and saves again no larger than the
+    // game writes it.
     void aFileJustUnderTheCapSavesAgain()
     {
-        GameState s = MidGame();
-        const QByteArray compact = QJsonDocument(m_valid).toJson(QJsonDocument::Compact);
-        // A creature's name takes up the rest, less a little room to spare.
-        s.CreatureName[1] = QString(SavedGameMaxBytes - compact.size() - 16, QLatin1Char('x'));
-        QJsonObject json = m_valid;
-        QJsonArray names = json.value(QLatin1String("CreatureName")).toArray();
-        names[0] = s.CreatureName[1];
-        json.insert(QLatin1String("CreatureName"), names);
-        const QByteArray bytes = QJsonDocument(json).toJson(QJsonDocument::Compact);
-        QVERIFY(bytes.size() <= SavedGameMaxBytes);
-        QVERIFY(bytes.size() > SavedGameMaxBytes - 100);
+        QByteArray bytes = m_validBytes;
+        bytes.insert(bytes.lastIndexOf('}'), QByteArray(SavedGameMaxBytes - m_validBytes.size(), ' '));
+        QCOMPARE(bytes.size(), SavedGameMaxBytes);
         WriteAll(Path(), bytes);
 
         const LoadResult loaded = LoadGame(Path());
         QVERIFY2(loaded.State, qPrintable(loaded.Error));
-        QVERIFY(*loaded.State == s);
+        QVERIFY(*loaded.State == MidGame());
         const SaveResult saved = SaveGame(*loaded.State, Path());
         QVERIFY2(saved.Ok, qPrintable(saved.Error));
-        QVERIFY(QFileInfo(Path()).size() <= SavedGameMaxBytes);
+        QCOMPARE(ReadAll(Path()), m_validBytes);
         QVERIFY(LoadGame(Path()).State);
     }
 };

@@ -9,24 +9,37 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// Sets one environment variable for the holder's life, then puts back what
+// was there, unset included.
+class EnvironmentValue {
+public:
+    EnvironmentValue(const char* name, const QString& value)
+        : m_name(name), m_previous(qgetenv(name)), m_hadPrevious(qEnvironmentVariableIsSet(name))
+    {
+        qputenv(name, QFile::encodeName(value));
+    }
+    ~EnvironmentValue()
+    {
+        if (m_hadPrevious)
+            qputenv(m_name, m_previous);
+        else
+            qunsetenv(m_name);
+    }
+    EnvironmentValue(const EnvironmentValue&) = delete;
+    EnvironmentValue& operator=(const EnvironmentValue&) = delete;
+
+private:
+    const char* m_name;
+    QByteArray m_previous;
+    bool m_hadPrevious;
+};
+
 // Gives the game a fresh per-user data folder for the fixture's life, by way
 // of XDG_DATA_HOME, so no test reads or writes a real player's saved game.
 // The player's folder inside it is made at the first save, as in the game.
 class TemporaryPlayerFolder {
 public:
-    TemporaryPlayerFolder()
-        : m_previous(qgetenv("XDG_DATA_HOME")), m_hadPrevious(qEnvironmentVariableIsSet("XDG_DATA_HOME"))
-    {
-        QVERIFY(m_home.isValid());
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.path()));
-    }
-    ~TemporaryPlayerFolder()
-    {
-        if (m_hadPrevious)
-            qputenv("XDG_DATA_HOME", m_previous);
-        else
-            qunsetenv("XDG_DATA_HOME");
-    }
+    TemporaryPlayerFolder() : m_dataHome("XDG_DATA_HOME", m_home.path()) { QVERIFY(m_home.isValid()); }
     TemporaryPlayerFolder(const TemporaryPlayerFolder&) = delete;
     TemporaryPlayerFolder& operator=(const TemporaryPlayerFolder&) = delete;
 
@@ -48,7 +61,6 @@ public:
     }
 
 private:
-    QByteArray m_previous;
-    bool m_hadPrevious;
     QTemporaryDir m_home;
+    EnvironmentValue m_dataHome;
 };
