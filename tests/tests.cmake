@@ -34,10 +34,12 @@ include(tests/board/tests.cmake)
 include(tests/recruit/tests.cmake)
 include(tests/combat/tests.cmake)
 
-# The real binary in a real X server.
-add_executable(varkoth_wmclose tests/smoke/wmclose.cpp)
-target_link_libraries(varkoth_wmclose PRIVATE X11::X11)
-add_test(NAME SmokeTest COMMAND ${CMAKE_SOURCE_DIR}/tests/smoke/smoke.sh $<TARGET_FILE:varkoth> $<TARGET_FILE:varkoth_wmclose>)
-set_tests_properties(SmokeTest PROPERTIES TIMEOUT 60 ENVIRONMENT "${VARKOTH_TEST_DATA_HOME}")
 include(tests/play/tests.cmake)
-include(tests/e2e/tests.cmake)
+# The real binary in a real X server, where the game is built for one.
+if(VARKOTH_X11)
+  add_executable(varkoth_wmclose tests/smoke/wmclose.cpp)
+  target_link_libraries(varkoth_wmclose PRIVATE X11::X11)
+  add_test(NAME SmokeTest COMMAND ${CMAKE_SOURCE_DIR}/tests/smoke/smoke.sh $<TARGET_FILE:varkoth> $<TARGET_FILE:varkoth_wmclose>)
+  set_tests_properties(SmokeTest PROPERTIES TIMEOUT 60 ENVIRONMENT "${VARKOTH_TEST_DATA_HOME}")
+  include(tests/e2e/tests.cmake)
+endif()

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Form.h"
 
+#include "platform/WindowSystem.h"
 #include "state/Artwork.h"
 #include "state/GameState.h"
 
-#include <QCoreApplication>
 #include <QCache>
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <qguiapplication_platform.h>
 #include <QFrame>
 #include <QHash>
 #include <QIcon>
@@ -20,15 +21,12 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <QStaticText>
+#include <QTimer>
+#include <QWindow>
 #include <QValidator>
 
-#include <chrono>
 #include <cmath>
 #include <optional>
-#include <thread>
-
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
 
 namespace {
 
@@ -152,103 +150,6 @@ void SetSword(QWidget* widget, bool sword)
 
 }
 
-
-namespace {
-Display* X11Display()
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->display() : nullptr;
-}
-
-bool WindowManagerSupports(Display* display, Atom feature)
-{
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, left = 0;
-    unsigned char* data = nullptr;
-    const Atom supported = XInternAtom(display, "_NET_SUPPORTED", False);
-    if (XGetWindowProperty(display, DefaultRootWindow(display), supported, 0, 4096, False, XA_ATOM, &type, &format,
-            &count, &left, &data) != Success || !data)
-        return false;
-    bool found = false;
-    if (type == XA_ATOM && format == 32)
-        for (unsigned long i = 0; i < count && !found; ++i)
-            found = reinterpret_cast<const Atom*>(data)[i] == feature;
-    XFree(data);
-    return found;
-}
-
-std::optional<QMargins> FrameExtentsOf(Display* display, Window window, Atom extents)
-{
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, left = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, extents, 0, 4, False, XA_CARDINAL, &type, &format, &count, &left, &data) != Success
-        || !data)
-        return std::nullopt;
-    std::optional<QMargins> margins;
-    if (type == XA_CARDINAL && format == 32 && count == 4) {
-        const auto* v = reinterpret_cast<const long*>(data);
-        margins = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
-    }
-    XFree(data);
-    return margins;
-}
-
-// The window manager's frame around a game window: its title bar and
-// borders. Asked once, before the first window is shown, so that every
-// window can be given exactly the size a maximized one has; all game
-// windows carry the same frame.
-QMargins WindowFrame(QWidget* window)
-{
-    static std::optional<QMargins> frame;
-    if (frame)
-        return *frame;
-    frame = QMargins();
-    Display* display = X11Display();
-    if (!display)
-        return *frame;
-    const Atom request = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
-    const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
-    if (!WindowManagerSupports(display, request))
-        return *frame;
-    const Window id = Window(window->winId());
-    XEvent event {};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = id;
-    event.xclient.message_type = request;
-    event.xclient.format = 32;
-    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
-    // The window manager answers at once; a silent one costs a tenth of a
-    // second, once.
-    for (int wait = 0; wait < 50; ++wait) {
-        XSync(display, False);
-        if (const std::optional<QMargins> answer = FrameExtentsOf(display, id, extents)) {
-            frame = *answer;
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return *frame;
-}
-
-// The toolkit shows the program's name for an empty caption on X11, so the
-// caption properties are emptied there by hand.
-void ClearNativeCaption(WId window)
-{
-    Display* display = X11Display();
-    if (!display)
-        return;
-    const unsigned char empty[] = "";
-    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
-    XChangeProperty(display, Window(window), XA_WM_NAME, XA_STRING, 8, PropModeReplace, empty, 0);
-    XChangeProperty(display, Window(window), XInternAtom(display, "_NET_WM_NAME", False), utf8, 8, PropModeReplace, empty, 0);
-    XFlush(display);
-}
-}
 
 // Outside any namespace, as the resource compiler's names are.
 static void InitDesignData()
@@ -608,7 +509,7 @@ void Form::SetCaption(const QString& caption)
 {
     setWindowTitle(caption);
     if (caption.isEmpty() && windowHandle())
-        ClearNativeCaption(winId());
+        WindowSystem::Current().ClearCaption(this);
 }
 
 void Form::ShowMaximized()
@@ -627,11 +528,9 @@ void Form::RepaintNow()
     QCoreApplication::sendPostedEvents(this, QEvent::UpdateLater);
     QEvent paintNow(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(this, &paintNow);
-    // The frame waits in the connection's buffer until the event loop runs
-    // again, which a synchronous sound holds off: send it and wait until the
-    // server has drawn it.
-    if (Display* display = X11Display())
-        XSync(display, False);
+    // The frame would wait for the event loop, which a synchronous sound
+    // holds off: have the display server take it now.
+    WindowSystem::Current().Sync();
 }
 
 void Form::paintEvent(QPaintEvent* event)
@@ -643,6 +542,80 @@ void Form::paintEvent(QPaintEvent* event)
     }
 }
 
+
+namespace {
+// Fixes a window to the size the window system gave it, once it shows.
+class FixWhenShown final : public QObject {
+public:
+    static void Watch(QWidget* window)
+    {
+        if (!window->findChild<QObject*>(Name, Qt::FindDirectChildrenOnly))
+            new FixWhenShown(window);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Exposed once the window system has configured the window: its
+        // size is the one given.
+        auto* shown = static_cast<QWindow*>(watched);
+        if (event->type() == QEvent::Expose && shown->isExposed()) {
+            m_window->setFixedSize(shown->geometry().size());
+            shown->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    static constexpr QLatin1StringView Name { "FixWhenShown" };
+    explicit FixWhenShown(QWidget* window) : QObject(window), m_window(window)
+    {
+        setObjectName(Name);
+        window->windowHandle()->installEventFilter(this);
+    }
+    QWidget* m_window;
+};
+
+// A window manager may hand a window back from a minimize no longer
+// maximized, and may refuse to maximize a window of fixed size once it is
+// on the screen: the window is then shown anew, maximized and fixed.
+class KeepMaximized final : public QObject {
+public:
+    static void Watch(QWidget* window)
+    {
+        if (!window->findChild<QObject*>(Name, Qt::FindDirectChildrenOnly))
+            new KeepMaximized(window);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::WindowStateChange)
+            return false;
+        const Qt::WindowStates was = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+        if ((was & Qt::WindowMinimized) && !(m_window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+            QTimer::singleShot(0, this, [this] {
+                if (!m_window->isVisible() || (m_window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+                    return;
+                m_window->hide();
+                FormLook::ShowMaximizedFixed(m_window);
+                m_window->raise();
+                m_window->activateWindow();
+            });
+        return false;
+    }
+
+private:
+    static constexpr QLatin1StringView Name { "KeepMaximized" };
+    explicit KeepMaximized(QWidget* window) : QObject(window), m_window(window)
+    {
+        setObjectName(Name);
+        window->installEventFilter(this);
+    }
+    QWidget* m_window;
+};
+}
 
 namespace FormLook {
 const QCursor& SwordCursor()
@@ -679,13 +652,29 @@ void MakeGameWindow(QWidget* window)
 
 void ShowMaximizedFixed(QWidget* window)
 {
+    WindowSystem& system = WindowSystem::Current();
+    window->winId();
+    system.Prepare(window);
+    KeepMaximized::Watch(window);
     // A fixed size is what keeps the window manager from offering to resize
     // or restore the window: the size of the maximized window itself.
     // The frame is asked for once the window is fixed, since a resizable
     // window gets handles a fixed one has not.
-    const QSize area = window->screen()->availableGeometry().size();
-    window->setFixedSize(area);
-    window->setFixedSize(area.shrunkBy(WindowFrame(window)).expandedTo(QSize(1, 1)));
+    const QRect area = window->screen()->availableGeometry();
+    window->setFixedSize(area.size());
+    if (const std::optional<QMargins> frame = system.Frame(window)) {
+        window->setFixedSize(area.size().shrunkBy(*frame).expandedTo(QSize(1, 1)));
+        // A window manager maximizes no window of a fixed size: it is placed
+        // where a maximized one lies, its frame inside the work area.
+        window->windowHandle()->setPosition(area.topLeft() + QPoint(frame->left(), frame->top()));
+    } else {
+        // The maximized size is the compositor's to choose, and a maximized
+        // window of any other size is refused: the window is fixed to the
+        // size it was given once it shows.
+        window->setMinimumSize(0, 0);
+        window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        FixWhenShown::Watch(window);
+    }
     window->showMaximized();
 }
 

@@ -24,3 +24,8 @@ set_tests_properties(SignalsTest PROPERTIES TIMEOUT 120)
 add_test(NAME InstalledGameTest COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/installed.sh ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR}
                                         $<TARGET_FILE:varkoth_regions> $<TARGET_FILE:varkoth_repaints>)
 set_tests_properties(InstalledGameTest PROPERTIES TIMEOUT 120)
+
+# What the X server sees of the game's windows, event by event: the tool
+# that shows how a hand-over reaches the screen.
+add_executable(varkoth_xlog tests/e2e/xlog.cpp)
+target_link_libraries(varkoth_xlog PRIVATE X11::X11 X11::Xdamage)
