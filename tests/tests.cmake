@@ -35,6 +35,7 @@ include(tests/recruit/tests.cmake)
 include(tests/combat/tests.cmake)
 
 include(tests/play/tests.cmake)
+include(tests/wayland/tests.cmake)
 # The real binary in a real X server, where the game is built for one.
 if(VARKOTH_X11)
   add_executable(varkoth_wmclose tests/smoke/wmclose.cpp)

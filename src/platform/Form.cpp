@@ -560,7 +560,7 @@ protected:
         // size is the one given.
         auto* shown = static_cast<QWindow*>(watched);
         if (event->type() == QEvent::Expose && shown->isExposed()) {
-            m_window->setFixedSize(shown->geometry().size());
+            WindowSystem::Current().FixSize(m_window);
             shown->removeEventFilter(this);
             deleteLater();
         }

@@ -2,6 +2,8 @@
 #include "platform/WindowSystem.h"
 
 #include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
 
 WindowSystem& WindowSystem::Current()
 {
@@ -19,4 +21,10 @@ WindowSystem& WindowSystem::Current()
         return std::make_unique<WindowSystem>();
     }();
     return *current;
+}
+
+void WindowSystem::FixSize(QWidget* window)
+{
+    // The size the window system gave, which the widget may learn later.
+    window->setFixedSize(window->windowHandle() ? window->windowHandle()->size() : window->size());
 }

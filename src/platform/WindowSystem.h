@@ -30,6 +30,9 @@ public:
     // is kept from being moved by the player, and a destroy from outside
     // closes it.
     virtual void Prepare(QWidget*) { }
+    // Keeps a shown window at the size the window system gave it, wherever
+    // the window system lets the player resize it.
+    virtual void FixSize(QWidget* window);
     // Where the toolkit shows the program's name for an empty caption, the
     // caption is emptied by hand.
     virtual void ClearCaption(QWidget*) { }
