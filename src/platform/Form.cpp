@@ -544,39 +544,6 @@ void Form::paintEvent(QPaintEvent* event)
 
 
 namespace {
-// Fixes a window to the size the window system gave it, once it shows.
-class FixWhenShown final : public QObject {
-public:
-    static void Watch(QWidget* window)
-    {
-        if (!window->findChild<QObject*>(Name, Qt::FindDirectChildrenOnly))
-            new FixWhenShown(window);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        // Exposed once the window system has configured the window: its
-        // size is the one given.
-        auto* shown = static_cast<QWindow*>(watched);
-        if (event->type() == QEvent::Expose && shown->isExposed()) {
-            WindowSystem::Current().FixSize(m_window);
-            shown->removeEventFilter(this);
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    static constexpr QLatin1StringView Name { "FixWhenShown" };
-    explicit FixWhenShown(QWidget* window) : QObject(window), m_window(window)
-    {
-        setObjectName(Name);
-        window->windowHandle()->installEventFilter(this);
-    }
-    QWidget* m_window;
-};
-
 // A window manager may hand a window back from a minimize no longer
 // maximized, and may refuse to maximize a window of fixed size once it is
 // on the screen: the window is then shown anew, maximized and fixed.
@@ -652,30 +619,8 @@ void MakeGameWindow(QWidget* window)
 
 void ShowMaximizedFixed(QWidget* window)
 {
-    WindowSystem& system = WindowSystem::Current();
-    window->winId();
-    system.Prepare(window);
     KeepMaximized::Watch(window);
-    // A fixed size is what keeps the window manager from offering to resize
-    // or restore the window: the size of the maximized window itself.
-    // The frame is asked for once the window is fixed, since a resizable
-    // window gets handles a fixed one has not.
-    const QRect area = window->screen()->availableGeometry();
-    window->setFixedSize(area.size());
-    if (const std::optional<QMargins> frame = system.Frame(window)) {
-        window->setFixedSize(area.size().shrunkBy(*frame).expandedTo(QSize(1, 1)));
-        // A window manager maximizes no window of a fixed size: it is placed
-        // where a maximized one lies, its frame inside the work area.
-        window->windowHandle()->setPosition(area.topLeft() + QPoint(frame->left(), frame->top()));
-    } else {
-        // The maximized size is the compositor's to choose, and a maximized
-        // window of any other size is refused: the window is fixed to the
-        // size it was given once it shows.
-        window->setMinimumSize(0, 0);
-        window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        FixWhenShown::Watch(window);
-    }
-    window->showMaximized();
+    WindowSystem::Current().ShowMaximized(window);
 }
 
 void InstallFonts(const QString& folder)

@@ -1,20 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QMargins>
-
 #include <memory>
-#include <optional>
 
 class QWidget;
 
-// The little the game asks of the window system beyond what Qt gives: the
-// window manager's frame known before a window shows, a window kept where it
-// was placed, a window destroyed from outside closed as by its close box, an
-// empty caption shown empty, and a wait until the display has every frame
-// drawn so far. X11 and Wayland answer in files of their own, compiled where
-// their libraries are found and used only under their platform; elsewhere
-// each call does nothing.
+// The little the game asks of the window system beyond what Qt gives: a
+// window shown maximized at a size the player cannot change, an empty
+// caption shown empty, and a wait until the display has every frame drawn
+// so far. X11 and Wayland answer in files of their own, compiled where their
+// libraries are found and used only under their platform; elsewhere a window
+// is shown maximized and fixed at the size it is given, and the rest does
+// nothing.
 class WindowSystem {
 public:
     // The one for the platform the program runs on.
@@ -22,17 +19,9 @@ public:
 
     virtual ~WindowSystem() = default;
 
-    // The frame the window manager puts around a game window, asked before
-    // the first window shows; nullopt where it cannot be known beforehand,
-    // and the window is then fixed to whatever size it is given.
-    virtual std::optional<QMargins> Frame(QWidget*) { return std::nullopt; }
-    // Called before a game window first shows, its native window made: it
-    // is kept from being moved by the player, and a destroy from outside
-    // closes it.
-    virtual void Prepare(QWidget*) { }
-    // Keeps a shown window at the size the window system gave it, wherever
-    // the window system lets the player resize it.
-    virtual void FixSize(QWidget* window);
+    // Shows a game window maximized, at the size the window system gives a
+    // maximized window, which the player cannot change.
+    virtual void ShowMaximized(QWidget* window);
     // Where the toolkit shows the program's name for an empty caption, the
     // caption is emptied by hand.
     virtual void ClearCaption(QWidget*) { }
@@ -40,6 +29,11 @@ public:
     // has handled them: a frame painted before a sound that holds the event
     // loop is on the screen when the sound starts.
     virtual void Sync() { }
+
+protected:
+    // Keeps a shown window at the size the window system gave it, wherever
+    // the window system lets the player resize it.
+    virtual void FixSize(QWidget* window);
 };
 
 // Each made only where its platform is compiled in, and chosen by Current().

@@ -7,6 +7,9 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHash>
+#include <QMargins>
+#include <QScreen>
+#include <QWindow>
 #include <QPointer>
 #include <QSet>
 #include <QWidget>
@@ -60,7 +63,8 @@ constexpr unsigned long Close = 1 << 5;
 
 class X11WindowSystem final : public WindowSystem, private QAbstractNativeEventFilter {
 public:
-    explicit X11WindowSystem(Display* display) : m_display(display)
+    explicit X11WindowSystem(Display* display)
+        : m_display(display), m_extentsAtom(XInternAtom(display, "_NET_FRAME_EXTENTS", False))
     {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
@@ -70,8 +74,7 @@ public:
             app->removeNativeEventFilter(this);
     }
 
-    std::optional<QMargins> Frame(QWidget* window) override;
-    void Prepare(QWidget* window) override;
+    void ShowMaximized(QWidget* window) override;
     void ClearCaption(QWidget* window) override;
     // The frame waits in the connection's buffer until the event loop runs
     // again, which a synchronous sound holds off: send it and wait until the
@@ -80,14 +83,32 @@ public:
 
 private:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
+    std::optional<QMargins> Frame(QWidget* window);
+    std::optional<QMargins> FrameOf(Window window);
+    void Place(QWidget* window, const QMargins& frame);
+    void RefuseMoves(Window window);
+    void Settle(Window window);
 
     Display* m_display;
+    const Atom m_extentsAtom;
     bool m_frameAsked = false;
     std::optional<QMargins> m_frame;
-    // The game's windows by their X window, and those destroyed from outside.
+    // The game's windows by their X window; those mapped, and since then
+    // moved or placed again to fit their frame; those destroyed from outside.
     QHash<Window, QPointer<QWidget>> m_windows;
+    QSet<Window> m_mapped;
+    QSet<Window> m_nudged;
+    QSet<Window> m_replaced;
     QSet<Window> m_gone;
 };
+
+std::optional<QMargins> X11WindowSystem::FrameOf(Window window)
+{
+    const auto v = Property(m_display, window, m_extentsAtom, XA_CARDINAL, 4);
+    if (!v || v->size() != 4)
+        return std::nullopt;
+    return QMargins(int((*v)[0]), int((*v)[2]), int((*v)[1]), int((*v)[3]));
+}
 
 // The window manager's frame around a game window: its title bar and
 // borders. Asked once, before the first window is shown, so that every
@@ -99,7 +120,6 @@ std::optional<QMargins> X11WindowSystem::Frame(QWidget* window)
         return m_frame;
     m_frameAsked = true;
     const Atom request = XInternAtom(m_display, "_NET_REQUEST_FRAME_EXTENTS", False);
-    const Atom extents = XInternAtom(m_display, "_NET_FRAME_EXTENTS", False);
     if (!WindowManagerSupports(m_display, request))
         return m_frame;
     const Window id = Window(window->winId());
@@ -111,36 +131,85 @@ std::optional<QMargins> X11WindowSystem::Frame(QWidget* window)
     XSendEvent(m_display, DefaultRootWindow(m_display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
     // The window manager answers at once; a silent one costs a tenth of a
     // second, once.
-    for (int wait = 0; wait < 50; ++wait) {
+    for (int wait = 0; wait < 50 && !m_frame; ++wait) {
         XSync(m_display, False);
-        const auto answer = Property(m_display, id, extents, XA_CARDINAL, 4);
-        if (answer && answer->size() == 4) {
-            const std::vector<unsigned long>& v = *answer;
-            m_frame = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        m_frame = FrameOf(id);
+        if (!m_frame)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return m_frame;
 }
 
-void X11WindowSystem::Prepare(QWidget* window)
+// A window manager maximizes no window of a fixed size: it is fixed at the
+// size of a maximized one and placed where that lies, its frame inside the
+// work area.
+void X11WindowSystem::Place(QWidget* window, const QMargins& frame)
 {
+    const QRect area = window->screen()->availableGeometry();
+    window->setFixedSize(area.size().shrunkBy(frame).expandedTo(QSize(1, 1)));
+    window->windowHandle()->setPosition(area.topLeft() + QPoint(frame.left(), frame.top()));
+}
+
+void X11WindowSystem::ShowMaximized(QWidget* window)
+{
+    // A fixed size is what keeps the window manager from offering to resize
+    // or restore the window. The frame is asked for once the window is
+    // fixed, since a resizable window gets handles a fixed one has not.
+    window->setFixedSize(window->screen()->availableGeometry().size());
     const Window id = Window(window->winId());
+    const std::optional<QMargins> frame = Frame(window);
+    if (!frame) {
+        WindowSystem::ShowMaximized(window);
+        return;
+    }
+    Place(window, *frame);
     m_windows.insert(id, window);
-    // The window is placed in the work area and stays there: the frame
-    // keeps its close box, and the window manager offers no move (nor a
-    // resize, which the fixed size refuses anyway). The toolkit's own hints
-    // are kept for the rest.
+    RefuseMoves(id);
+    window->showMaximized();
+}
+
+// The window stays where it was placed: the frame keeps its close box, and
+// the window manager offers no move (nor a resize, which the fixed size
+// refuses anyway). The toolkit's own hints are kept for the rest.
+void X11WindowSystem::RefuseMoves(Window window)
+{
     const Atom hints = XInternAtom(m_display, "_MOTIF_WM_HINTS", False);
-    std::vector<unsigned long> motif = Property(m_display, id, hints, hints, Motif::Items).value_or(std::vector<unsigned long>());
+    std::vector<unsigned long> motif = Property(m_display, window, hints, hints, Motif::Items).value_or(std::vector<unsigned long>());
     motif.resize(Motif::Items, 0);
     motif[0] |= Motif::FunctionsGiven;
     motif[1] = Motif::Close;
-    std::vector<long> items(motif.begin(), motif.end());
-    XChangeProperty(m_display, id, hints, hints, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(items.data()),
+    const std::vector<long> items(motif.begin(), motif.end());
+    XChangeProperty(m_display, window, hints, hints, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(items.data()),
         int(items.size()));
     XFlush(m_display);
+}
+
+// Once mapped, the window's frame should be the one it was placed for.
+// Openbox frames a window mapped in the maximized state as a maximized one,
+// without borders, though it maximizes no window of a fixed size: the frame
+// then leaves the screen's edges bare, until the window is next moved. So it
+// is moved by a pixel and back, and framed as it is. A window manager whose
+// frame differs from the one it announced gets the window placed again for
+// the frame it drew.
+void X11WindowSystem::Settle(Window window)
+{
+    const QPointer<QWidget> widget = m_windows.value(window);
+    const std::optional<QMargins> frame = FrameOf(window);
+    if (!widget || !m_frame || !frame || *frame == *m_frame || !m_mapped.contains(window) || m_replaced.contains(window))
+        return;
+    if (!m_nudged.contains(window)) {
+        m_nudged.insert(window);
+        Window child = None;
+        int x = 0, y = 0;
+        XTranslateCoordinates(m_display, window, DefaultRootWindow(m_display), 0, 0, &x, &y, &child);
+        XMoveWindow(m_display, window, x + 1, y);
+        XMoveWindow(m_display, window, x, y);
+        XFlush(m_display);
+        return;
+    }
+    m_replaced.insert(window);
+    m_frame = frame;
+    Place(widget, *frame);
 }
 
 // The toolkit shows the program's name for an empty caption on X11, so the
@@ -167,6 +236,27 @@ bool X11WindowSystem::nativeEventFilter(const QByteArray& type, void* message, q
     // fails, and says nothing the player needs.
     if (kind == 0)
         return m_gone.contains(reinterpret_cast<const xcb_generic_error_t*>(event)->resource_id);
+    if (kind == XCB_PROPERTY_NOTIFY) {
+        const auto* changed = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        if (m_windows.contains(changed->window) && changed->atom == m_extentsAtom)
+            Settle(changed->window);
+        return false;
+    }
+    if (kind == XCB_MAP_NOTIFY) {
+        const auto* mapped = reinterpret_cast<const xcb_map_notify_event_t*>(event);
+        if (mapped->event == mapped->window && m_windows.contains(mapped->window)) {
+            m_mapped.insert(mapped->window);
+            Settle(mapped->window);
+        }
+        return false;
+    }
+    if (kind == XCB_UNMAP_NOTIFY) {
+        const auto* unmapped = reinterpret_cast<const xcb_unmap_notify_event_t*>(event);
+        m_mapped.remove(unmapped->window);
+        m_nudged.remove(unmapped->window);
+        m_replaced.remove(unmapped->window);
+        return false;
+    }
     if (kind != XCB_DESTROY_NOTIFY)
         return false;
     const auto* destroyed = reinterpret_cast<const xcb_destroy_notify_event_t*>(event);
