@@ -21,12 +21,11 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <QStaticText>
-#include <QTimer>
-#include <QWindow>
 #include <QValidator>
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -507,9 +506,31 @@ QPushButton* Form::PushButton(const QString& name) const { return qobject_cast<Q
 
 void Form::SetCaption(const QString& caption)
 {
+    if (m_held) {
+        m_heldCaption = caption;
+        return;
+    }
     setWindowTitle(caption);
     if (caption.isEmpty() && windowHandle())
         WindowSystem::Current().ClearCaption(this);
+}
+
+void Form::HoldPicture()
+{
+    m_held = true;
+    setUpdatesEnabled(false);
+}
+
+void Form::ReleasePicture()
+{
+    if (!m_held)
+        return;
+    m_held = false;
+    setUpdatesEnabled(true);
+    // The picture first, then the caption over it.
+    RepaintNow();
+    if (const std::optional<QString> caption = std::exchange(m_heldCaption, std::nullopt))
+        SetCaption(*caption);
 }
 
 void Form::ShowMaximized()
@@ -542,47 +563,6 @@ void Form::paintEvent(QPaintEvent* event)
     }
 }
 
-
-namespace {
-// A window manager may hand a window back from a minimize no longer
-// maximized, and may refuse to maximize a window of fixed size once it is
-// on the screen: the window is then shown anew, maximized and fixed.
-class KeepMaximized final : public QObject {
-public:
-    static void Watch(QWidget* window)
-    {
-        if (!window->findChild<QObject*>(Name, Qt::FindDirectChildrenOnly))
-            new KeepMaximized(window);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() != QEvent::WindowStateChange)
-            return false;
-        const Qt::WindowStates was = static_cast<QWindowStateChangeEvent*>(event)->oldState();
-        if ((was & Qt::WindowMinimized) && !(m_window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
-            QTimer::singleShot(0, this, [this] {
-                if (!m_window->isVisible() || (m_window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
-                    return;
-                m_window->hide();
-                FormLook::ShowMaximizedFixed(m_window);
-                m_window->raise();
-                m_window->activateWindow();
-            });
-        return false;
-    }
-
-private:
-    static constexpr QLatin1StringView Name { "KeepMaximized" };
-    explicit KeepMaximized(QWidget* window) : QObject(window), m_window(window)
-    {
-        setObjectName(Name);
-        window->installEventFilter(this);
-    }
-    QWidget* m_window;
-};
-}
 
 namespace FormLook {
 const QCursor& SwordCursor()
@@ -619,7 +599,6 @@ void MakeGameWindow(QWidget* window)
 
 void ShowMaximizedFixed(QWidget* window)
 {
-    KeepMaximized::Watch(window);
     WindowSystem::Current().ShowMaximized(window);
 }
 

@@ -25,6 +25,8 @@ public:
     // Where the toolkit shows the program's name for an empty caption, the
     // caption is emptied by hand.
     virtual void ClearCaption(QWidget*) { }
+    // Sends a window's caption to the window system again, unchanged.
+    virtual void SendCaption(QWidget*) { }
     // Sends every request made so far and waits until the display server
     // has handled them: a frame painted before a sound that holds the event
     // loop is on the screen when the sound starts.

@@ -64,7 +64,9 @@ constexpr unsigned long Close = 1 << 5;
 class X11WindowSystem final : public WindowSystem, private QAbstractNativeEventFilter {
 public:
     explicit X11WindowSystem(Display* display)
-        : m_display(display), m_extentsAtom(XInternAtom(display, "_NET_FRAME_EXTENTS", False))
+        : m_display(display)
+        , m_extentsAtom(XInternAtom(display, "_NET_FRAME_EXTENTS", False))
+        , m_stateAtom(XInternAtom(display, "_NET_WM_STATE", False))
     {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
@@ -76,6 +78,7 @@ public:
 
     void ShowMaximized(QWidget* window) override;
     void ClearCaption(QWidget* window) override;
+    void SendCaption(QWidget* window) override;
     // The frame waits in the connection's buffer until the event loop runs
     // again, which a synchronous sound holds off: send it and wait until the
     // server has drawn it.
@@ -87,18 +90,18 @@ private:
     std::optional<QMargins> FrameOf(Window window);
     void Place(QWidget* window, const QMargins& frame);
     void RefuseMoves(Window window);
-    void Settle(Window window);
+    void ClaimMaximized(Window window);
 
     Display* m_display;
     const Atom m_extentsAtom;
+    const Atom m_stateAtom;
     bool m_frameAsked = false;
     std::optional<QMargins> m_frame;
-    // The game's windows by their X window; those mapped, and since then
-    // moved or placed again to fit their frame; those destroyed from outside.
+    // The game's windows by their X window; those mapped, and how often
+    // they were called maximized since; those destroyed from outside.
     QHash<Window, QPointer<QWidget>> m_windows;
     QSet<Window> m_mapped;
-    QSet<Window> m_nudged;
-    QSet<Window> m_replaced;
+    QHash<Window, int> m_claims;
     QSet<Window> m_gone;
 };
 
@@ -164,8 +167,15 @@ void X11WindowSystem::ShowMaximized(QWidget* window)
     }
     Place(window, *frame);
     m_windows.insert(id, window);
+    m_claims.remove(id);
     RefuseMoves(id);
-    window->showMaximized();
+    // Mapped in the maximized state, a window openbox cannot maximize (it
+    // maximizes none of a fixed size) gets the frame of a maximized one,
+    // without borders, leaving the screen's edges bare. So the window is
+    // mapped as it is, at the place and size of a maximized one, and called
+    // maximized once mapped (see ClaimMaximized).
+    window->setWindowState(Qt::WindowNoState);
+    window->show();
 }
 
 // The window stays where it was placed: the frame keeps its close box, and
@@ -184,32 +194,44 @@ void X11WindowSystem::RefuseMoves(Window window)
     XFlush(m_display);
 }
 
-// Once mapped, the window's frame should be the one it was placed for.
-// Openbox frames a window mapped in the maximized state as a maximized one,
-// without borders, though it maximizes no window of a fixed size: the frame
-// then leaves the screen's edges bare, until the window is next moved. So it
-// is moved by a pixel and back, and framed as it is. A window manager whose
-// frame differs from the one it announced gets the window placed again for
-// the frame it drew.
-void X11WindowSystem::Settle(Window window)
+// A game window lies where a maximized one does, and says so: once mapped,
+// and again whenever the window manager writes its state without it (as
+// openbox does on a restore after a minimize), its state carries the
+// maximized flags. The window manager keeps the state, but none of these
+// maximizes a window of a fixed size nor reads the flags once the window is
+// mapped; claimed at most a few times a mapping, so as never to answer a
+// window manager that takes them away again and again. A frame other than
+// the one announced before the window mapped gets it placed again.
+void X11WindowSystem::ClaimMaximized(Window window)
 {
     const QPointer<QWidget> widget = m_windows.value(window);
+    if (!widget || !m_mapped.contains(window) || m_claims.value(window) >= 4)
+        return;
     const std::optional<QMargins> frame = FrameOf(window);
-    if (!widget || !m_frame || !frame || *frame == *m_frame || !m_mapped.contains(window) || m_replaced.contains(window))
-        return;
-    if (!m_nudged.contains(window)) {
-        m_nudged.insert(window);
-        Window child = None;
-        int x = 0, y = 0;
-        XTranslateCoordinates(m_display, window, DefaultRootWindow(m_display), 0, 0, &x, &y, &child);
-        XMoveWindow(m_display, window, x + 1, y);
-        XMoveWindow(m_display, window, x, y);
-        XFlush(m_display);
-        return;
+    if (frame && m_frame && *frame != *m_frame) {
+        m_frame = frame;
+        Place(widget, *frame);
     }
-    m_replaced.insert(window);
-    m_frame = frame;
-    Place(widget, *frame);
+    const Atom state = m_stateAtom;
+    const Atom hidden = XInternAtom(m_display, "_NET_WM_STATE_HIDDEN", False);
+    const Atom maximized[] = { XInternAtom(m_display, "_NET_WM_STATE_MAXIMIZED_VERT", False),
+        XInternAtom(m_display, "_NET_WM_STATE_MAXIMIZED_HORZ", False) };
+    std::vector<unsigned long> atoms = Property(m_display, window, state, XA_ATOM, 64).value_or(std::vector<unsigned long>());
+    if (std::find(atoms.begin(), atoms.end(), hidden) != atoms.end())
+        return;
+    bool changed = false;
+    for (const Atom flag : maximized)
+        if (std::find(atoms.begin(), atoms.end(), flag) == atoms.end()) {
+            atoms.push_back(flag);
+            changed = true;
+        }
+    if (!changed)
+        return;
+    m_claims[window] += 1;
+    const std::vector<long> items(atoms.begin(), atoms.end());
+    XChangeProperty(m_display, window, state, XA_ATOM, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(items.data()),
+        int(items.size()));
+    XFlush(m_display);
 }
 
 // The toolkit shows the program's name for an empty caption on X11, so the
@@ -226,6 +248,20 @@ void X11WindowSystem::ClearCaption(QWidget* window)
     XFlush(m_display);
 }
 
+// The toolkit sends a caption only when it changes; the same caption again
+// tells whoever watches the window that the screen changed.
+void X11WindowSystem::SendCaption(QWidget* window)
+{
+    const Window id = Window(window->winId());
+    const QByteArray caption = window->windowTitle().toUtf8();
+    if (m_gone.contains(id) || caption.isEmpty())
+        return;
+    const Atom utf8 = XInternAtom(m_display, "UTF8_STRING", False);
+    XChangeProperty(m_display, id, XInternAtom(m_display, "_NET_WM_NAME", False), utf8, 8, PropModeReplace,
+        reinterpret_cast<const unsigned char*>(caption.constData()), int(caption.size()));
+    XFlush(m_display);
+}
+
 bool X11WindowSystem::nativeEventFilter(const QByteArray& type, void* message, qintptr*)
 {
     if (type != "xcb_generic_event_t")
@@ -238,23 +274,22 @@ bool X11WindowSystem::nativeEventFilter(const QByteArray& type, void* message, q
         return m_gone.contains(reinterpret_cast<const xcb_generic_error_t*>(event)->resource_id);
     if (kind == XCB_PROPERTY_NOTIFY) {
         const auto* changed = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-        if (m_windows.contains(changed->window) && changed->atom == m_extentsAtom)
-            Settle(changed->window);
+        if (m_windows.contains(changed->window) && (changed->atom == m_extentsAtom || changed->atom == m_stateAtom))
+            ClaimMaximized(changed->window);
         return false;
     }
     if (kind == XCB_MAP_NOTIFY) {
         const auto* mapped = reinterpret_cast<const xcb_map_notify_event_t*>(event);
         if (mapped->event == mapped->window && m_windows.contains(mapped->window)) {
             m_mapped.insert(mapped->window);
-            Settle(mapped->window);
+            ClaimMaximized(mapped->window);
         }
         return false;
     }
     if (kind == XCB_UNMAP_NOTIFY) {
         const auto* unmapped = reinterpret_cast<const xcb_unmap_notify_event_t*>(event);
         m_mapped.remove(unmapped->window);
-        m_nudged.remove(unmapped->window);
-        m_replaced.remove(unmapped->window);
+        m_claims.remove(unmapped->window);
         return false;
     }
     if (kind != XCB_DESTROY_NOTIFY)

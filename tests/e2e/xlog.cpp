@@ -5,7 +5,9 @@
 // the window after each drawing and says how much of it is black, so a
 // black or half-drawn frame between two screens shows in the log.
 //
-// usage: xlog [--frames] <seconds> <window id>...
+// usage: xlog [--frames] [--new] <seconds> <window id>...
+// With --new, windows made after it starts are watched too, from the moment
+// they are made (so a window's first picture is seen).
 // One line an event, "<ms> <window> <what> <detail>":
 //   damage x,y,w,h [whole]        a drawing, "whole" when it covers the window
 //   frame <hash> black=<0-1>      the window as read after a drawing (--frames)
@@ -16,7 +18,6 @@
 // up or every window is gone.
 #include "XWindow.h"
 
-#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
 
@@ -25,11 +26,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <set>
 #include <string>
 #include <thread>
-#include <vector>
 
 namespace {
 std::string AtomName(Display* display, Atom atom)
@@ -64,10 +63,12 @@ void PrintFrame(Display* display, Window window, int width, int height)
 int main(int argc, char** argv)
 {
     int arg = 1;
-    const bool frames = argc > 1 && std::strcmp(argv[1], "--frames") == 0;
+    const bool frames = arg < argc && std::strcmp(argv[arg], "--frames") == 0;
     arg += frames;
-    if (argc - arg < 2) {
-        std::fprintf(stderr, "usage: %s [--frames] <seconds> <window id>...\n", argv[0]);
+    const bool fresh = arg < argc && std::strcmp(argv[arg], "--new") == 0;
+    arg += fresh;
+    if (argc - arg < (fresh ? 1 : 2)) {
+        std::fprintf(stderr, "usage: %s [--frames] [--new] <seconds> <window id>...\n", argv[0]);
         return 2;
     }
     Display* display = OpenDisplay();
@@ -81,16 +82,15 @@ int main(int argc, char** argv)
     }
     const double seconds = std::atof(argv[arg++]);
     std::set<Window> watched;
-    std::map<Window, std::pair<int, int>> sizes;
-    for (; arg < argc; ++arg) {
-        const Window window = Window(std::strtoul(argv[arg], nullptr, 0));
+    const auto watch = [&](Window window) {
         XSelectInput(display, window, PropertyChangeMask | StructureNotifyMask | ExposureMask);
         XDamageCreate(display, window, XDamageReportRawRectangles);
-        XWindowAttributes attributes;
-        if (XGetWindowAttributes(display, window, &attributes))
-            sizes[window] = { attributes.width, attributes.height };
         watched.insert(window);
-    }
+    };
+    for (; arg < argc; ++arg)
+        watch(Window(std::strtoul(argv[arg], nullptr, 0)));
+    if (fresh)
+        XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
     // The server reports each window's picture as it stands first: that is
     // no drawing.
@@ -105,7 +105,7 @@ int main(int argc, char** argv)
     const auto now = [&start] {
         return int(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     };
-    while (!watched.empty() && now() < seconds * 1000) {
+    while ((fresh || !watched.empty()) && now() < seconds * 1000) {
         if (!XPending(display)) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             XSync(display, False);
@@ -123,6 +123,13 @@ int main(int argc, char** argv)
             if (frames && !damage->more)
                 PrintFrame(display, damage->drawable, damage->geometry.width, damage->geometry.height);
             std::printf("\n");
+        } else if (event.type == CreateNotify) {
+            // Made by a client, not by the window manager's frame.
+            if (!event.xcreatewindow.override_redirect && event.xcreatewindow.width > 1) {
+                std::printf("%d 0x%lx created %dx%d\n", now(), event.xcreatewindow.window, event.xcreatewindow.width,
+                    event.xcreatewindow.height);
+                watch(event.xcreatewindow.window);
+            }
         } else if (event.type == PropertyNotify) {
             std::printf("%d 0x%lx property %s %s\n", now(), event.xproperty.window, AtomName(display, event.xproperty.atom).c_str(),
                 event.xproperty.state == PropertyDelete ? "deleted" : "new");
@@ -130,13 +137,19 @@ int main(int argc, char** argv)
             std::printf("%d 0x%lx expose %d,%d,%d,%d\n", now(), event.xexpose.window, event.xexpose.x, event.xexpose.y,
                 event.xexpose.width, event.xexpose.height);
         } else if (event.type == MapNotify) {
-            std::printf("%d 0x%lx map\n", now(), event.xmap.window);
+            if (watched.count(event.xmap.window))
+                std::printf("%d 0x%lx map\n", now(), event.xmap.window);
         } else if (event.type == UnmapNotify) {
-            std::printf("%d 0x%lx unmap\n", now(), event.xunmap.window);
+            if (watched.count(event.xunmap.window))
+                std::printf("%d 0x%lx unmap\n", now(), event.xunmap.window);
         } else if (event.type == ConfigureNotify) {
+            if (!watched.count(event.xconfigure.window))
+                continue;
             std::printf("%d 0x%lx configure %d,%d,%d,%d\n", now(), event.xconfigure.window, event.xconfigure.x,
                 event.xconfigure.y, event.xconfigure.width, event.xconfigure.height);
         } else if (event.type == DestroyNotify) {
+            if (!watched.count(event.xdestroywindow.window))
+                continue;
             std::printf("%d 0x%lx destroy\n", now(), event.xdestroywindow.window);
             watched.erase(event.xdestroywindow.window);
         }

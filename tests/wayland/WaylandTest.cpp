@@ -162,7 +162,8 @@ private Q_SLOTS:
         QVERIFY(names);
         QWidget* window = names->window();
         VerifyMaximized(window, "the game window");
-        QCOMPARE(title->windowTitle(), QString());
+        // Emptied once the game window is over it.
+        QTRY_COMPARE(title->windowTitle(), QString());
         GameFixture::Type(names->TextBox(entnam::NameBox), QStringLiteral("Aldric"));
         QTest::keyClick(names->TextBox(entnam::NameBox), Qt::Key_Return);
         GameFixture::Settle();
