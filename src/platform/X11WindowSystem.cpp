@@ -8,11 +8,11 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QMargins>
-#include <QScreen>
-#include <QWindow>
 #include <QPointer>
+#include <QScreen>
 #include <QSet>
 #include <QWidget>
+#include <QWindow>
 #include <qguiapplication_platform.h>
 
 #include <algorithm>
@@ -116,12 +116,19 @@ std::optional<QMargins> X11WindowSystem::FrameOf(Window window)
 // The window manager's frame around a game window: its title bar and
 // borders. Asked once, before the first window is shown, so that every
 // window can be given exactly the size a maximized one has; all game
-// windows carry the same frame.
+// windows carry the same frame. With no window manager there is no frame,
+// and nobody to maximize a window: it is given the whole screen itself.
+// A window manager that tells no frame maximizes the window as it likes.
 std::optional<QMargins> X11WindowSystem::Frame(QWidget* window)
 {
     if (m_frameAsked)
         return m_frame;
     m_frameAsked = true;
+    const Atom check = XInternAtom(m_display, "_NET_SUPPORTING_WM_CHECK", False);
+    if (!Property(m_display, DefaultRootWindow(m_display), check, XA_WINDOW, 1)) {
+        m_frame = QMargins();
+        return m_frame;
+    }
     const Atom request = XInternAtom(m_display, "_NET_REQUEST_FRAME_EXTENTS", False);
     if (!WindowManagerSupports(m_display, request))
         return m_frame;
