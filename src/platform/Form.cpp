@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Form.h"
 
+#include "platform/WindowSystem.h"
 #include "state/Artwork.h"
 
-#include <QCoreApplication>
 #include <QCache>
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <qguiapplication_platform.h>
 #include <QFrame>
 #include <QHash>
 #include <QIcon>
@@ -24,13 +25,9 @@
 #include <QStylePainter>
 #include <QTextLayout>
 
-#include <chrono>
 #include <cmath>
 #include <optional>
-#include <thread>
-
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
+#include <utility>
 
 namespace {
 
@@ -215,103 +212,6 @@ void SetSword(QWidget* widget, bool sword)
 
 }
 
-
-namespace {
-Display* X11Display()
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->display() : nullptr;
-}
-
-bool WindowManagerSupports(Display* display, Atom feature)
-{
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, left = 0;
-    unsigned char* data = nullptr;
-    const Atom supported = XInternAtom(display, "_NET_SUPPORTED", False);
-    if (XGetWindowProperty(display, DefaultRootWindow(display), supported, 0, 4096, False, XA_ATOM, &type, &format,
-            &count, &left, &data) != Success || !data)
-        return false;
-    bool found = false;
-    if (type == XA_ATOM && format == 32)
-        for (unsigned long i = 0; i < count && !found; ++i)
-            found = reinterpret_cast<const Atom*>(data)[i] == feature;
-    XFree(data);
-    return found;
-}
-
-std::optional<QMargins> FrameExtentsOf(Display* display, Window window, Atom extents)
-{
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, left = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, extents, 0, 4, False, XA_CARDINAL, &type, &format, &count, &left, &data) != Success
-        || !data)
-        return std::nullopt;
-    std::optional<QMargins> margins;
-    if (type == XA_CARDINAL && format == 32 && count == 4) {
-        const auto* v = reinterpret_cast<const long*>(data);
-        margins = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
-    }
-    XFree(data);
-    return margins;
-}
-
-// The window manager's frame around a game window: its title bar and
-// borders. Asked once, before the first window is shown, so that every
-// window can be given exactly the size a maximized one has; all game
-// windows carry the same frame.
-QMargins WindowFrame(QWidget* window)
-{
-    static std::optional<QMargins> frame;
-    if (frame)
-        return *frame;
-    frame = QMargins();
-    Display* display = X11Display();
-    if (!display)
-        return *frame;
-    const Atom request = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
-    const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
-    if (!WindowManagerSupports(display, request))
-        return *frame;
-    const Window id = Window(window->winId());
-    XEvent event {};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = id;
-    event.xclient.message_type = request;
-    event.xclient.format = 32;
-    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
-    // The window manager answers at once; a silent one costs a tenth of a
-    // second, once.
-    for (int wait = 0; wait < 50; ++wait) {
-        XSync(display, False);
-        if (const std::optional<QMargins> answer = FrameExtentsOf(display, id, extents)) {
-            frame = *answer;
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return *frame;
-}
-
-// The toolkit shows the program's name for an empty caption on X11, so the
-// caption properties are emptied there by hand.
-void ClearNativeCaption(WId window)
-{
-    Display* display = X11Display();
-    if (!display)
-        return;
-    const unsigned char empty[] = "";
-    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
-    XChangeProperty(display, Window(window), XA_WM_NAME, XA_STRING, 8, PropModeReplace, empty, 0);
-    XChangeProperty(display, Window(window), XInternAtom(display, "_NET_WM_NAME", False), utf8, 8, PropModeReplace, empty, 0);
-    XFlush(display);
-}
-}
 
 // Outside any namespace, as the resource compiler's names are.
 static void InitDesignData()
@@ -726,9 +626,31 @@ QPushButton* Form::PushButton(const QString& name) const { return qobject_cast<Q
 
 void Form::SetCaption(const QString& caption)
 {
+    if (m_held) {
+        m_heldCaption = caption;
+        return;
+    }
     setWindowTitle(caption);
     if (caption.isEmpty() && windowHandle())
-        ClearNativeCaption(winId());
+        WindowSystem::Current().ClearCaption(this);
+}
+
+void Form::HoldPicture()
+{
+    m_held = true;
+    setUpdatesEnabled(false);
+}
+
+void Form::ReleasePicture()
+{
+    if (!m_held)
+        return;
+    m_held = false;
+    setUpdatesEnabled(true);
+    // The picture first, then the caption over it.
+    RepaintNow();
+    if (const std::optional<QString> caption = std::exchange(m_heldCaption, std::nullopt))
+        SetCaption(*caption);
 }
 
 void Form::ShowMaximized()
@@ -747,11 +669,9 @@ void Form::RepaintNow()
     QCoreApplication::sendPostedEvents(this, QEvent::UpdateLater);
     QEvent paintNow(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(this, &paintNow);
-    // The frame waits in the connection's buffer until the event loop runs
-    // again, which a synchronous sound holds off: send it and wait until the
-    // server has drawn it.
-    if (Display* display = X11Display())
-        XSync(display, False);
+    // The frame would wait for the event loop, which a synchronous sound
+    // holds off: have the display server take it now.
+    WindowSystem::Current().Sync();
 }
 
 void Form::paintEvent(QPaintEvent* event)
@@ -799,14 +719,7 @@ void MakeGameWindow(QWidget* window)
 
 void ShowMaximizedFixed(QWidget* window)
 {
-    // A fixed size is what keeps the window manager from offering to resize
-    // or restore the window: the size of the maximized window itself.
-    // The frame is asked for once the window is fixed, since a resizable
-    // window gets handles a fixed one has not.
-    const QSize area = window->screen()->availableGeometry().size();
-    window->setFixedSize(area);
-    window->setFixedSize(area.shrunkBy(WindowFrame(window)).expandedTo(QSize(1, 1)));
-    window->showMaximized();
+    WindowSystem::Current().ShowMaximized(window);
 }
 
 void InstallFonts(const QString& folder)

@@ -167,6 +167,10 @@ public:
     // Sets the window's caption; an empty caption stays empty in the window
     // system too, instead of falling back to the program's name.
     void SetCaption(const QString& caption);
+    // Keeps the window's picture and caption as they are on the screen,
+    // whatever changes meanwhile, until released; then both change at once.
+    void HoldPicture();
+    void ReleasePicture();
 
     // Shows the window maximized, in front, at a size the player cannot
     // change.
@@ -188,6 +192,8 @@ private:
     QSize m_designSize;
     QIcon m_icon;
     QPixmap m_background;
+    bool m_held = false;
+    std::optional<QString> m_heldCaption;
 };
 
 // Shared look of the game: the sword pointer and the window icons.

@@ -2,8 +2,12 @@
 #include "platform/ScreenWindow.h"
 
 #include "platform/Screens.h"
+#include "platform/WindowSystem.h"
 
 #include <QCloseEvent>
+#include <QTimer>
+
+#include <utility>
 
 ScreenWindow::ScreenWindow()
 {
@@ -13,16 +17,77 @@ ScreenWindow::ScreenWindow()
 void ScreenWindow::Present(Screen* screen)
 {
     m_shown = screen;
-    setWindowTitle(screen->windowTitle());
-    // Sent to the window system only when another screen's icon differs.
-    if (windowIcon().cacheKey() != screen->DesignIcon().cacheKey())
-        setWindowIcon(screen->DesignIcon());
-    if (!isVisible())
+    if (!isVisible()) {
+        // Mapped anew, the window shows nothing of its own until its first
+        // frame, a paint of the whole screen some tens of milliseconds on:
+        // until then it keeps the caption and icon it comes up with (those
+        // of the window it covers, see Screens::Open), and takes the
+        // screen's once that frame is sent.
+        AfterNextPaint([this, shown = QPointer<Screen>(screen)] {
+            if (shown && shown == m_shown)
+                ShowCaptionAndIcon(*shown);
+        });
         FormLook::ShowMaximizedFixed(this);
+        screen->setGeometry(rect());
+        screen->show();
+        // New windows come up in front; a window manager that keeps them
+        // from the focus gives it on asking.
+        activateWindow();
+        return;
+    }
+    // The window shows one screen: one that is yet to close (a screen may
+    // open the next before it closes) is no part of the next picture.
+    for (Screen* other : findChildren<Screen*>(QString(), Qt::FindDirectChildrenOnly))
+        if (other != screen)
+            other->hide();
     screen->setGeometry(rect());
     screen->show();
-    raise();
-    activateWindow();
+    // Asked of a window already in front, the window manager's answer
+    // would have the whole window painted again.
+    if (!isActiveWindow()) {
+        raise();
+        activateWindow();
+    }
+    // On the screen already: the new screen is drawn whole at once, in one
+    // paint with every control it shows, and its caption and icon go to the
+    // window system right after the picture, never ahead of it.
+    screen->RepaintNow();
+    ShowCaptionAndIcon(*screen);
+}
+
+void ScreenWindow::ShowCaptionAndIcon(const Screen& screen)
+{
+    // Sent even when it stays the same, so that every new screen's picture
+    // is followed by its caption.
+    if (windowTitle() == screen.windowTitle())
+        WindowSystem::Current().SendCaption(this);
+    setWindowTitle(screen.windowTitle());
+    // Sent to the window system only when another screen's icon differs.
+    if (windowIcon().cacheKey() != screen.DesignIcon().cacheKey())
+        setWindowIcon(screen.DesignIcon());
+}
+
+void ScreenWindow::TakeCaptionAndIconOf(const QWidget& other)
+{
+    setWindowTitle(other.windowTitle());
+    setWindowIcon(other.windowIcon());
+}
+
+void ScreenWindow::AfterNextPaint(std::function<void()> then)
+{
+    m_afterPaint.push_back(std::move(then));
+}
+
+bool ScreenWindow::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    // Run once the frame is painted and sent, back in the event loop.
+    if (event->type() == QEvent::Paint && !m_afterPaint.empty())
+        QTimer::singleShot(0, this, [then = std::exchange(m_afterPaint, {})] {
+            for (const std::function<void()>& call : then)
+                call();
+        });
+    return handled;
 }
 
 void ScreenWindow::closeEvent(QCloseEvent* event)

@@ -4,6 +4,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+#include <vector>
+
 class Screen;
 
 // The window the game's screens follow one another in. Each screen is built
@@ -19,10 +22,19 @@ public:
     // Shows the screen held, with its caption and icon, and the window
     // maximized in front.
     void Present(Screen* screen);
+    // Runs once the window's next frame is painted and sent.
+    void AfterNextPaint(std::function<void()> then);
+    // Takes the caption and icon of another window, until the screen's own.
+    void TakeCaptionAndIconOf(const QWidget& other);
+
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void ShowCaptionAndIcon(const Screen& screen);
+
     QPointer<Screen> m_shown;
+    std::vector<std::function<void()>> m_afterPaint;
 };

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <vector>
+
 const char* ScreenName(ScreenId id)
 {
     static constexpr const char* Names[ScreenCount] = {
@@ -19,6 +21,15 @@ const char* ScreenName(ScreenId id)
 Screen::Screen(GameContext& game, ScreenId id, const FormDesign& design, std::span<const ControlDesign> controls)
     : Form(design, controls, game.Screens.WindowFor(id)), m_game(game), m_id(id)
 {
+}
+
+void Screen::ReleaseWindow()
+{
+    // A screen leaves the game's window now: going later, it would have the
+    // window painted whole once more, after the next screen's own paint.
+    if (!isWindow())
+        setParent(nullptr);
+    destroy();
 }
 
 void Screen::HandOverTo(ScreenId next)
@@ -65,6 +76,8 @@ Screen* Screens::Open(ScreenId id)
         return slot;
     if (m_showWindows) {
         if (inGameWindow) {
+            if (!Window().isVisible())
+                HoldWindowsBehind();
             Window().Present(screen);
         } else {
             screen->ShowMaximized();
@@ -73,6 +86,30 @@ Screen* Screens::Open(ScreenId id)
         }
     }
     return screen;
+}
+
+// The game's window comes over the title window, which may change meanwhile
+// (emptied as a new game starts): the title keeps its picture and caption
+// until the game's window has painted its first frame over it, so that no
+// frame between shows the title changed or a window not yet painted.
+void Screens::HoldWindowsBehind()
+{
+    std::vector<QPointer<Screen>> held;
+    for (const QPointer<Screen>& screen : m_open)
+        if (screen && screen->isWindow() && screen->isVisible()) {
+            screen->HoldPicture();
+            held.push_back(screen);
+        }
+    if (held.empty())
+        return;
+    // The game's window comes up looking as the title does, caption and
+    // icon included, until its first frame.
+    Window().TakeCaptionAndIconOf(*held.front());
+    Window().AfterNextPaint([held] {
+        for (const QPointer<Screen>& screen : held)
+            if (screen)
+                screen->ReleasePicture();
+    });
 }
 
 Screens::~Screens()

@@ -57,7 +57,7 @@ public:
     virtual void Release() { }
     // Gives back its window and picture, or its place in the game's window,
     // at once; the object itself goes once the running handler has returned.
-    void ReleaseWindow() { destroy(); }
+    void ReleaseWindow();
 
 protected:
     // How a screen hands over: it closes, then the next screen opens.
@@ -133,6 +133,7 @@ private:
     ScreenWindow& Window();
     // Hides the game's window once no screen is left in it.
     void QueueWindowCheck();
+    void HoldWindowsBehind();
 
     GameContext* m_game = nullptr;
     std::array<Factory, ScreenCount> m_factories;

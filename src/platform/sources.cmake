@@ -9,4 +9,12 @@ list(APPEND VARKOTH_UI_SOURCES
   src/platform/QuitSignals.cpp
   src/platform/DisplayGuard.cpp
   src/platform/GameStart.cpp
+  src/platform/WindowSystem.cpp
 )
+# The window system layers, where their libraries are found (CMakeLists.txt).
+if(VARKOTH_X11)
+  list(APPEND VARKOTH_UI_SOURCES src/platform/X11WindowSystem.cpp)
+endif()
+if(VARKOTH_WAYLAND)
+  list(APPEND VARKOTH_UI_SOURCES src/platform/WaylandWindowSystem.cpp)
+endif()

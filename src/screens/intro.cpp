@@ -64,8 +64,9 @@ void intro::EmptyTitleScreen()
 void intro::StartNewGame()
 {
     m_game.Sound.Play(SoundCue::Scroll, SoundMode::Async);
-    EmptyTitleScreen();
+    // The title empties behind the game's window, once that is over it.
     m_game.Screens.Open(ScreenId::entnam);
+    EmptyTitleScreen();
     m_game.Screens.SendToBack(this);
 }
 
@@ -80,8 +81,8 @@ void intro::LoadSavedGame()
         return;
     }
     m_game.Sound.Play(SoundCue::Scroll, SoundMode::Async);
-    EmptyTitleScreen();
     m_game.State = *loaded.State;
     m_game.Screens.Open(ScreenId::mainbrd1);
+    EmptyTitleScreen();
     m_game.Screens.SendToBack(this);
 }

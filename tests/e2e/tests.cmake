@@ -32,3 +32,18 @@ add_test(NAME SoundTest COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/sound.sh $<TARGET_
                                 ${VARKOTH_LIBRARY_RELATIVE} $<TARGET_FILE:varkoth_silentserver> ${VARKOTH_DATA_DIR}
                                 ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR})
 set_tests_properties(SoundTest PROPERTIES TIMEOUT 120)
+
+# What the X server sees of the game's windows, event by event: the tool
+# that shows how a hand-over reaches the screen.
+add_executable(varkoth_xlog tests/e2e/xlog.cpp)
+target_link_libraries(varkoth_xlog PRIVATE X11::X11 X11::Xdamage)
+# The screen as the player sees it: Xvfb's framebuffer, read from its file.
+add_executable(varkoth_screen tests/e2e/screen.cpp)
+target_link_libraries(varkoth_screen PRIVATE Qt6::Gui)
+
+# The game's windows under a window manager, read from the framebuffer:
+# placed, minimized and restored, dragged, and destroyed from outside.
+add_test(NAME WindowsTest
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/windows.sh $<TARGET_FILE:varkoth> $<TARGET_FILE:varkoth_wmclose>
+          $<TARGET_FILE:varkoth_screen> ${VARKOTH_DATA_DIR})
+set_tests_properties(WindowsTest PROPERTIES TIMEOUT 300)

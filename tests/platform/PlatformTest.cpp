@@ -138,7 +138,8 @@ private Q_SLOTS:
         QWidget* window = page->window();
         QVERIFY(title->isWindow());
         QVERIFY(window != title && window->isVisible());
-        QCOMPARE(window->windowTitle(), QStringLiteral("mainbrd1"));
+        // The window takes the screen's caption with its first frame.
+        QTRY_COMPARE(window->windowTitle(), QStringLiteral("mainbrd1"));
         QCOMPARE(page->geometry(), window->rect());
 
         QTest::mouseClick(page->Label(PlaceholderScreen::BackButton), Qt::LeftButton);

@@ -53,7 +53,8 @@ private Q_SLOTS:
             QVERIFY2(!image->HasPicture(), qPrintable(image->objectName()));
         for (const FormLabel* label : title->findChildren<FormLabel*>())
             QVERIFY2(label->isHidden(), qPrintable(label->objectName()));
-        QCOMPARE(title->windowTitle(), QString());
+        // The caption empties once the game's window is over the title.
+        QTRY_COMPARE(title->windowTitle(), QString());
         // Black from edge to edge: not even a picture's frame is left.
         const QImage shown = title->grab().toImage();
         int lit = 0;
@@ -348,7 +349,7 @@ private Q_SLOTS:
         QCOMPARE(f.State, saved);
         QCOMPARE(page->Label(mainbrd1::GoldCollectedLabel)->text(), QStringLiteral("Gold Collected this turn: 4"));
         QCOMPARE(page->SquareNameLabel(1)->text(), QStringLiteral("Ancient River"));
-        QCOMPARE(title->windowTitle(), QString());
+        QTRY_COMPARE(title->windowTitle(), QString());
         QVERIFY(title->Label(intro::StartButton)->isHidden());
         QCOMPARE(f.Sound.Files(), QStringList({ "opmus.wav", "scroll.wav" }));
     }

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the game says to a Wayland compositor itself; used only when Qt runs
+// on its Wayland platform. The compositor places, sizes and frames the
+// windows; the game keeps them at the size it chose, and waits before a
+// synchronous sound until the compositor has the frame.
+#include "platform/WindowSystem.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+#include <qpa/qplatformnativeinterface.h>
+
+#include <wayland-client-core.h>
+
+#include <dlfcn.h>
+
+namespace {
+
+// The requests of xdg_toplevel (xdg-shell) that bound a window's size, by
+// their place in the protocol.
+constexpr uint32_t SetMaxSize = 7;
+constexpr uint32_t SetMinSize = 8;
+
+class WaylandWindowSystem final : public WindowSystem, private QObject {
+public:
+    WaylandWindowSystem(wl_display* display, void* library) : m_display(display)
+    {
+        m_roundtrip = reinterpret_cast<decltype(&wl_display_roundtrip_queue)>(dlsym(library, "wl_display_roundtrip_queue"));
+        m_destroyQueue = reinterpret_cast<decltype(&wl_event_queue_destroy)>(dlsym(library, "wl_event_queue_destroy"));
+        m_marshal = reinterpret_cast<decltype(&wl_proxy_marshal_flags)>(dlsym(library, "wl_proxy_marshal_flags"));
+        m_version = reinterpret_cast<decltype(&wl_proxy_get_version)>(dlsym(library, "wl_proxy_get_version"));
+        const auto createQueue = reinterpret_cast<decltype(&wl_display_create_queue)>(dlsym(library, "wl_display_create_queue"));
+        if (m_roundtrip && m_destroyQueue && createQueue)
+            m_queue = createQueue(m_display);
+    }
+    ~WaylandWindowSystem() override
+    {
+        // The toolkit's connection is closed with the application; a queue
+        // left on it then goes with it.
+        if (m_queue && QGuiApplication::instance())
+            m_destroyQueue(m_queue);
+    }
+
+    // The toolkit sends what it drew when its event loop next runs, which a
+    // synchronous sound holds off. A round trip on a queue of the game's own
+    // sends it and waits until the compositor has taken it, and leaves the
+    // toolkit's own events where they are.
+    void Sync() override
+    {
+        if (m_queue)
+            m_roundtrip(m_display, m_queue);
+    }
+
+    // A maximized window must take the size the compositor configures, and
+    // the toolkit would hold a window fixed in its own terms at the old one
+    // when the compositor gives another (a panel come or gone), which the
+    // compositor refuses as a protocol error. So the toolkit leaves the size
+    // free, and the compositor is told the bounds itself: the size it gave,
+    // again at every size it gives.
+    void FixSize(QWidget* window) override
+    {
+        QWindow* shown = window->windowHandle();
+        if (!shown || !m_marshal || !m_version)
+            return;
+        if (!shown->property(Watched).toBool()) {
+            shown->setProperty(Watched, true);
+            shown->installEventFilter(this);
+        }
+        Bound(shown);
+    }
+
+private:
+    static constexpr const char* Watched = "varkothSizeBound";
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Expose)
+            Bound(static_cast<QWindow*>(watched));
+        return false;
+    }
+
+    // The bounds count from the window's frame, as its configured size does.
+    void Bound(QWindow* window)
+    {
+        QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+        auto* toplevel = native ? static_cast<wl_proxy*>(native->nativeResourceForWindow("xdg_toplevel", window)) : nullptr;
+        if (!toplevel || !window->isExposed())
+            return;
+        const QMargins frame = window->frameMargins();
+        const int width = window->width() + frame.left() + frame.right();
+        const int height = window->height() + frame.top() + frame.bottom();
+        const uint32_t version = m_version(toplevel);
+        m_marshal(toplevel, SetMinSize, nullptr, version, 0, width, height);
+        m_marshal(toplevel, SetMaxSize, nullptr, version, 0, width, height);
+    }
+
+    wl_display* m_display;
+    wl_event_queue* m_queue = nullptr;
+    decltype(&wl_display_roundtrip_queue) m_roundtrip = nullptr;
+    decltype(&wl_event_queue_destroy) m_destroyQueue = nullptr;
+    decltype(&wl_proxy_marshal_flags) m_marshal = nullptr;
+    decltype(&wl_proxy_get_version) m_version = nullptr;
+};
+
+}
+
+std::unique_ptr<WindowSystem> MakeWaylandWindowSystem()
+{
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    auto* display = native ? static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display")) : nullptr;
+    // The Wayland client library is in the process with the toolkit's
+    // Wayland platform, which loaded it for itself: the game takes its
+    // functions from there and links nothing more.
+    void* library = dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_NOLOAD);
+    if (!display || !library) {
+        qWarning("The Wayland display is out of reach; a frame before a sound may reach the screen late.");
+        return std::make_unique<WindowSystem>();
+    }
+    return std::make_unique<WaylandWindowSystem>(display, library);
+}

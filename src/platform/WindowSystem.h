@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <memory>
+
+class QWidget;
+
+// The little the game asks of the window system beyond what Qt gives: a
+// window shown maximized at a size the player cannot change, an empty
+// caption shown empty, and a wait until the display has every frame drawn
+// so far. X11 and Wayland answer in files of their own, compiled where their
+// libraries are found and used only under their platform; elsewhere a window
+// is shown maximized and fixed at the size it is given, and the rest does
+// nothing.
+class WindowSystem {
+public:
+    // The one for the platform the program runs on.
+    static WindowSystem& Current();
+
+    virtual ~WindowSystem() = default;
+
+    // Shows a game window maximized, at the size the window system gives a
+    // maximized window, which the player cannot change.
+    virtual void ShowMaximized(QWidget* window);
+    // Where the toolkit shows the program's name for an empty caption, the
+    // caption is emptied by hand.
+    virtual void ClearCaption(QWidget*) { }
+    // Sends a window's caption to the window system again, unchanged.
+    virtual void SendCaption(QWidget*) { }
+    // Sends every request made so far and waits until the display server
+    // has handled them: a frame painted before a sound that holds the event
+    // loop is on the screen when the sound starts.
+    virtual void Sync() { }
+
+protected:
+    // Keeps a shown window at the size the window system gave it, wherever
+    // the window system lets the player resize it.
+    virtual void FixSize(QWidget* window);
+};
+
+// Each made only where its platform is compiled in, and chosen by Current().
+#ifdef VARKOTH_X11
+std::unique_ptr<WindowSystem> MakeX11WindowSystem();
+#endif
+#ifdef VARKOTH_WAYLAND
+std::unique_ptr<WindowSystem> MakeWaylandWindowSystem();
+#endif

@@ -1,0 +1,331 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Everything the game says to an X server itself; used only when Qt runs on
+// its xcb platform.
+#include "platform/WindowSystem.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QHash>
+#include <QMargins>
+#include <QPointer>
+#include <QScreen>
+#include <QSet>
+#include <QWidget>
+#include <QWindow>
+#include <qguiapplication_platform.h>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <xcb/xcb.h>
+
+namespace {
+
+// A property of 32-bit items, or nullopt when it is missing or of another
+// kind. Xlib hands 32-bit items over as longs.
+std::optional<std::vector<unsigned long>> Property(Display* display, Window window, Atom property, Atom type, long items)
+{
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, property, 0, items, False, type, &actualType, &format, &count, &left, &data)
+            != Success
+        || !data)
+        return std::nullopt;
+    std::optional<std::vector<unsigned long>> values;
+    if (actualType == type && format == 32) {
+        const auto* items32 = reinterpret_cast<const unsigned long*>(data);
+        values.emplace(items32, items32 + count);
+    }
+    XFree(data);
+    return values;
+}
+
+bool WindowManagerSupports(Display* display, Atom feature)
+{
+    const auto supported = Property(display, DefaultRootWindow(display), XInternAtom(display, "_NET_SUPPORTED", False), XA_ATOM, 4096);
+    return supported && std::find(supported->begin(), supported->end(), feature) != supported->end();
+}
+
+// What the Motif hints say a window manager may do with a window.
+namespace Motif {
+constexpr long Items = 5; // flags, functions, decorations, input mode, status
+constexpr unsigned long FunctionsGiven = 1 << 0;
+constexpr unsigned long Close = 1 << 5;
+}
+
+class X11WindowSystem final : public WindowSystem, private QAbstractNativeEventFilter {
+public:
+    explicit X11WindowSystem(Display* display)
+        : m_display(display)
+        , m_extentsAtom(XInternAtom(display, "_NET_FRAME_EXTENTS", False))
+        , m_stateAtom(XInternAtom(display, "_NET_WM_STATE", False))
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~X11WindowSystem() override
+    {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            app->removeNativeEventFilter(this);
+    }
+
+    void ShowMaximized(QWidget* window) override;
+    void ClearCaption(QWidget* window) override;
+    void SendCaption(QWidget* window) override;
+    // The frame waits in the connection's buffer until the event loop runs
+    // again, which a synchronous sound holds off: send it and wait until the
+    // server has drawn it.
+    void Sync() override { XSync(m_display, False); }
+
+private:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
+    std::optional<QMargins> Frame(QWidget* window);
+    std::optional<QMargins> FrameOf(Window window);
+    void Place(QWidget* window, const QMargins& frame);
+    void RefuseMoves(Window window);
+    void ClaimMaximized(Window window);
+
+    Display* m_display;
+    const Atom m_extentsAtom;
+    const Atom m_stateAtom;
+    bool m_frameAsked = false;
+    std::optional<QMargins> m_frame;
+    // The game's windows by their X window; those mapped, and how often
+    // they were called maximized since; those destroyed from outside.
+    QHash<Window, QPointer<QWidget>> m_windows;
+    QSet<Window> m_mapped;
+    QHash<Window, int> m_claims;
+    QSet<Window> m_gone;
+};
+
+std::optional<QMargins> X11WindowSystem::FrameOf(Window window)
+{
+    const auto v = Property(m_display, window, m_extentsAtom, XA_CARDINAL, 4);
+    if (!v || v->size() != 4)
+        return std::nullopt;
+    return QMargins(int((*v)[0]), int((*v)[2]), int((*v)[1]), int((*v)[3]));
+}
+
+// The window manager's frame around a game window: its title bar and
+// borders. Asked once, before the first window is shown, so that every
+// window can be given exactly the size a maximized one has; all game
+// windows carry the same frame. With no window manager there is no frame,
+// and nobody to maximize a window: it is given the whole screen itself.
+// A window manager that tells no frame maximizes the window as it likes.
+std::optional<QMargins> X11WindowSystem::Frame(QWidget* window)
+{
+    if (m_frameAsked)
+        return m_frame;
+    m_frameAsked = true;
+    const Atom check = XInternAtom(m_display, "_NET_SUPPORTING_WM_CHECK", False);
+    if (!Property(m_display, DefaultRootWindow(m_display), check, XA_WINDOW, 1)) {
+        m_frame = QMargins();
+        return m_frame;
+    }
+    const Atom request = XInternAtom(m_display, "_NET_REQUEST_FRAME_EXTENTS", False);
+    if (!WindowManagerSupports(m_display, request))
+        return m_frame;
+    const Window id = Window(window->winId());
+    XEvent event {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = id;
+    event.xclient.message_type = request;
+    event.xclient.format = 32;
+    XSendEvent(m_display, DefaultRootWindow(m_display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    // The window manager answers at once; a silent one costs a tenth of a
+    // second, once.
+    for (int wait = 0; wait < 50 && !m_frame; ++wait) {
+        XSync(m_display, False);
+        m_frame = FrameOf(id);
+        if (!m_frame)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return m_frame;
+}
+
+// A window manager maximizes no window of a fixed size: it is fixed at the
+// size of a maximized one and placed where that lies, its frame inside the
+// work area.
+void X11WindowSystem::Place(QWidget* window, const QMargins& frame)
+{
+    const QRect area = window->screen()->availableGeometry();
+    window->setFixedSize(area.size().shrunkBy(frame).expandedTo(QSize(1, 1)));
+    window->windowHandle()->setPosition(area.topLeft() + QPoint(frame.left(), frame.top()));
+}
+
+void X11WindowSystem::ShowMaximized(QWidget* window)
+{
+    // A fixed size is what keeps the window manager from offering to resize
+    // or restore the window. The frame is asked for once the window is
+    // fixed, since a resizable window gets handles a fixed one has not.
+    window->setFixedSize(window->screen()->availableGeometry().size());
+    const Window id = Window(window->winId());
+    const std::optional<QMargins> frame = Frame(window);
+    if (!frame) {
+        WindowSystem::ShowMaximized(window);
+        return;
+    }
+    Place(window, *frame);
+    m_windows.insert(id, window);
+    m_claims.remove(id);
+    RefuseMoves(id);
+    // Mapped in the maximized state, a window openbox cannot maximize (it
+    // maximizes none of a fixed size) gets the frame of a maximized one,
+    // without borders, leaving the screen's edges bare. So the window is
+    // mapped as it is, at the place and size of a maximized one, and called
+    // maximized once mapped (see ClaimMaximized).
+    window->setWindowState(Qt::WindowNoState);
+    window->show();
+}
+
+// The window stays where it was placed: the frame keeps its close box, and
+// the window manager offers no move (nor a resize, which the fixed size
+// refuses anyway). The toolkit's own hints are kept for the rest.
+void X11WindowSystem::RefuseMoves(Window window)
+{
+    const Atom hints = XInternAtom(m_display, "_MOTIF_WM_HINTS", False);
+    std::vector<unsigned long> motif = Property(m_display, window, hints, hints, Motif::Items).value_or(std::vector<unsigned long>());
+    motif.resize(Motif::Items, 0);
+    motif[0] |= Motif::FunctionsGiven;
+    motif[1] = Motif::Close;
+    const std::vector<long> items(motif.begin(), motif.end());
+    XChangeProperty(m_display, window, hints, hints, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(items.data()),
+        int(items.size()));
+    XFlush(m_display);
+}
+
+// A game window lies where a maximized one does, and says so: once mapped,
+// and again whenever the window manager writes its state without it (as
+// openbox does on a restore after a minimize), its state carries the
+// maximized flags. The window manager keeps the state, but none of these
+// maximizes a window of a fixed size nor reads the flags once the window is
+// mapped; claimed at most a few times a mapping, so as never to answer a
+// window manager that takes them away again and again. A frame other than
+// the one announced before the window mapped gets it placed again.
+void X11WindowSystem::ClaimMaximized(Window window)
+{
+    const QPointer<QWidget> widget = m_windows.value(window);
+    if (!widget || !m_mapped.contains(window) || m_claims.value(window) >= 4)
+        return;
+    const std::optional<QMargins> frame = FrameOf(window);
+    if (frame && m_frame && *frame != *m_frame) {
+        m_frame = frame;
+        Place(widget, *frame);
+    }
+    const Atom state = m_stateAtom;
+    const Atom hidden = XInternAtom(m_display, "_NET_WM_STATE_HIDDEN", False);
+    const Atom maximized[] = { XInternAtom(m_display, "_NET_WM_STATE_MAXIMIZED_VERT", False),
+        XInternAtom(m_display, "_NET_WM_STATE_MAXIMIZED_HORZ", False) };
+    std::vector<unsigned long> atoms = Property(m_display, window, state, XA_ATOM, 64).value_or(std::vector<unsigned long>());
+    if (std::find(atoms.begin(), atoms.end(), hidden) != atoms.end())
+        return;
+    bool changed = false;
+    for (const Atom flag : maximized)
+        if (std::find(atoms.begin(), atoms.end(), flag) == atoms.end()) {
+            atoms.push_back(flag);
+            changed = true;
+        }
+    if (!changed)
+        return;
+    m_claims[window] += 1;
+    const std::vector<long> items(atoms.begin(), atoms.end());
+    XChangeProperty(m_display, window, state, XA_ATOM, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(items.data()),
+        int(items.size()));
+    XFlush(m_display);
+}
+
+// The toolkit shows the program's name for an empty caption on X11, so the
+// caption properties are emptied by hand.
+void X11WindowSystem::ClearCaption(QWidget* window)
+{
+    const Window id = Window(window->winId());
+    if (m_gone.contains(id))
+        return;
+    const unsigned char empty[] = "";
+    const Atom utf8 = XInternAtom(m_display, "UTF8_STRING", False);
+    XChangeProperty(m_display, id, XA_WM_NAME, XA_STRING, 8, PropModeReplace, empty, 0);
+    XChangeProperty(m_display, id, XInternAtom(m_display, "_NET_WM_NAME", False), utf8, 8, PropModeReplace, empty, 0);
+    XFlush(m_display);
+}
+
+// The toolkit sends a caption only when it changes; the same caption again
+// tells whoever watches the window that the screen changed.
+void X11WindowSystem::SendCaption(QWidget* window)
+{
+    const Window id = Window(window->winId());
+    const QByteArray caption = window->windowTitle().toUtf8();
+    if (m_gone.contains(id) || caption.isEmpty())
+        return;
+    const Atom utf8 = XInternAtom(m_display, "UTF8_STRING", False);
+    XChangeProperty(m_display, id, XInternAtom(m_display, "_NET_WM_NAME", False), utf8, 8, PropModeReplace,
+        reinterpret_cast<const unsigned char*>(caption.constData()), int(caption.size()));
+    XFlush(m_display);
+}
+
+bool X11WindowSystem::nativeEventFilter(const QByteArray& type, void* message, qintptr*)
+{
+    if (type != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    const int kind = event->response_type & ~0x80;
+    // Whatever the toolkit still asks of a window destroyed from outside
+    // fails, and says nothing the player needs.
+    if (kind == 0)
+        return m_gone.contains(reinterpret_cast<const xcb_generic_error_t*>(event)->resource_id);
+    if (kind == XCB_PROPERTY_NOTIFY) {
+        const auto* changed = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        if (m_windows.contains(changed->window) && (changed->atom == m_extentsAtom || changed->atom == m_stateAtom))
+            ClaimMaximized(changed->window);
+        return false;
+    }
+    if (kind == XCB_MAP_NOTIFY) {
+        const auto* mapped = reinterpret_cast<const xcb_map_notify_event_t*>(event);
+        if (mapped->event == mapped->window && m_windows.contains(mapped->window)) {
+            m_mapped.insert(mapped->window);
+            ClaimMaximized(mapped->window);
+        }
+        return false;
+    }
+    if (kind == XCB_UNMAP_NOTIFY) {
+        const auto* unmapped = reinterpret_cast<const xcb_unmap_notify_event_t*>(event);
+        m_mapped.remove(unmapped->window);
+        m_claims.remove(unmapped->window);
+        return false;
+    }
+    if (kind != XCB_DESTROY_NOTIFY)
+        return false;
+    const auto* destroyed = reinterpret_cast<const xcb_destroy_notify_event_t*>(event);
+    if (destroyed->event != destroyed->window)
+        return false;
+    const QPointer<QWidget> window = m_windows.take(destroyed->window);
+    // A window the toolkit destroyed itself has left its widget by now.
+    if (!window || window->internalWinId() != destroyed->window)
+        return false;
+    // Destroyed by another program (xdotool windowclose, xkill -id): the
+    // window is closed as its close box would, once this event is handled.
+    m_gone.insert(destroyed->window);
+    QMetaObject::invokeMethod(
+        window, [window] {
+            if (window)
+                window->close();
+        },
+        Qt::QueuedConnection);
+    return false;
+}
+
+}
+
+std::unique_ptr<WindowSystem> MakeX11WindowSystem()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->display())
+        return std::make_unique<WindowSystem>();
+    return std::make_unique<X11WindowSystem>(x11->display());
+}

@@ -1,0 +1,277 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game's own screens on a Wayland compositor of their own (wayland.sh
+// starts a headless weston and runs this under Qt's Wayland platform): every
+// window shown maximized and fixed at the size the compositor gave it, a new
+// game played from the title through a square turn and saved, the saved
+// game loaded again, and what the compositor shows when a sound holds the
+// game checked against what the game last drew, a fight row by row included.
+// wayland.sh checks the protocol log: no error, and every window bounded to
+// the size the compositor last configured.
+#include "board/mainbrd1.h"
+#include "combat/EnemyRows.h"
+#include "combat/comdisp.h"
+#include "screens/camp.h"
+#include "screens/entnam.h"
+#include "screens/intro.h"
+#include "state/SaveGame.h"
+#include "support/GameFixture.h"
+#include "support/SeededDice.h"
+#include "support/TemporaryPlayerFolder.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+// The compositor's picture of its screen, as weston-screenshooter takes it.
+QImage Screenshot()
+{
+    QTemporaryDir folder;
+    QProcess shooter;
+    shooter.setWorkingDirectory(folder.path());
+    shooter.start(QStringLiteral("weston-screenshooter"), {});
+    if (!shooter.waitForFinished(20000) || shooter.exitCode() != 0) {
+        qWarning("weston-screenshooter failed: %s", shooter.readAllStandardError().constData());
+        return {};
+    }
+    const QStringList shots = QDir(folder.path()).entryList({ QStringLiteral("*.png") });
+    return shots.isEmpty() ? QImage() : QImage(folder.filePath(shots.first())).convertToFormat(QImage::Format_RGB32);
+}
+
+// How much of a window's own picture the screen shows where the window lies:
+// the number of its pixels that differ there. The window lies where most of
+// a grid of its pixels agree with the screen; its frame and the shell's
+// panel keep it within a few dozen pixels of the top left.
+struct Match {
+    QPoint At;
+    qsizetype Differing = -1;
+};
+Match Compare(const QImage& screen, const QImage& window)
+{
+    Match best;
+    if (screen.isNull() || window.isNull() || window.width() > screen.width() || window.height() > screen.height())
+        return best;
+    int bestAgreeing = -1;
+    for (int dy = 0; dy <= screen.height() - window.height(); ++dy)
+        for (int dx = 0; dx <= screen.width() - window.width(); ++dx) {
+            int agreeing = 0;
+            for (int y = 5; y < window.height(); y += window.height() / 24)
+                for (int x = 5; x < window.width(); x += window.width() / 32)
+                    agreeing += (screen.pixel(dx + x, dy + y) & 0xffffff) == (window.pixel(x, y) & 0xffffff);
+            if (agreeing > bestAgreeing) {
+                bestAgreeing = agreeing;
+                best.At = QPoint(dx, dy);
+            }
+        }
+    best.Differing = 0;
+    for (int y = 0; y < window.height(); ++y)
+        for (int x = 0; x < window.width(); ++x)
+            best.Differing += (screen.pixel(best.At.x() + x, best.At.y() + y) & 0xffffff) != (window.pixel(x, y) & 0xffffff);
+    return best;
+}
+
+QImage Picture(QWidget* window) { return window->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// Plays nothing, and while a synchronous sound would hold the game it
+// takes the compositor's picture and the game window's own, so a test can
+// tell whether what was drawn before the sound had reached the screen.
+class ScreenshotSound final : public Sound {
+public:
+    struct Shot {
+        QString Cue;
+        Match Seen;
+        size_t Drawn; // a hash of the window's own picture
+    };
+    std::function<QWidget*()> Window; // the window to compare; none: no pictures taken
+    std::vector<Shot> Shots;
+    QStringList Cues;
+
+    void Play(SoundCue cue, SoundMode mode) override
+    {
+        const QString file = QString::fromLatin1(SoundCues::File(cue));
+        Cues << file;
+        if (mode != SoundMode::Sync || !Window)
+            return;
+        if (QWidget* window = Window()) {
+            const QImage drawn = Picture(window);
+            Shots.push_back({ file, Compare(Screenshot(), drawn), qHashBits(drawn.constBits(), size_t(drawn.sizeInBytes())) });
+        }
+    }
+};
+
+struct WaylandFixture : GameFixtureOf<ScriptedDice, ScreenshotSound> {
+    WaylandFixture() { Dice.SetFallback(&Seeded); }
+    SeededDice Seeded { 19 };
+};
+
+// A window as the compositor configured it: on the screen, maximized, and
+// across the whole width of the screen with its frame. Its height is the
+// compositor's: a panel may take a part. That the compositor was told to
+// keep it at that size, wayland.sh reads in the protocol log.
+void VerifyMaximized(QWidget* window, const char* what)
+{
+    QVERIFY2(window, what);
+    QTRY_VERIFY2(window->windowHandle() && window->windowHandle()->isExposed(), what);
+    QVERIFY2(window->windowState() & Qt::WindowMaximized, what);
+    const QMargins frame = window->windowHandle()->frameMargins();
+    QCOMPARE(window->width() + frame.left() + frame.right(), window->screen()->geometry().width());
+    QVERIFY2(window->height() + frame.top() + frame.bottom() <= window->screen()->geometry().height(), what);
+    QVERIFY2(window->height() > window->screen()->geometry().height() / 2, what);
+}
+
+// The screen shows the window's own picture, whole and in front.
+void VerifyOnScreen(QWidget* window, const char* what)
+{
+    // The compositor draws what it was given at its next frame.
+    QTRY_COMPARE_WITH_TIMEOUT(Compare(Screenshot(), Picture(window)).Differing, qsizetype(0), 10000);
+    Q_UNUSED(what);
+}
+
+}
+
+class WaylandTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(QGuiApplication::platformName().startsWith(QLatin1String("wayland")),
+            qPrintable(QStringLiteral("runs under Qt's Wayland platform, not %1").arg(QGuiApplication::platformName())));
+        FormLook::InstallFonts();
+        m_player = std::make_unique<TemporaryPlayerFolder>();
+    }
+
+    // From the title to board page 1, a square turn, and the camp's save.
+    void newGameIsPlayedThroughATurnAndSaved()
+    {
+        WaylandFixture f;
+        GameFixture::ScriptKingdom(f.Dice, 60);
+        auto* title = f.Open<intro>(ScreenId::intro);
+        VerifyMaximized(title, "the title");
+        VerifyOnScreen(title, "the title");
+
+        f.Click(title->Label(intro::StartButton));
+        auto* names = f.Find<entnam>(ScreenId::entnam);
+        QVERIFY(names);
+        QWidget* window = names->window();
+        VerifyMaximized(window, "the game window");
+        // Emptied once the game window is over it.
+        QTRY_COMPARE(title->windowTitle(), QString());
+        GameFixture::Type(names->TextBox(entnam::NameBox), QStringLiteral("Aldric"));
+        QTest::keyClick(names->TextBox(entnam::NameBox), Qt::Key_Return);
+        GameFixture::Settle();
+
+        auto* page = f.Find<mainbrd1>(ScreenId::mainbrd1);
+        QVERIFY(page);
+        QCOMPARE(page->window(), window);
+        VerifyMaximized(window, "board page 1");
+        // The emptied title stays behind the game.
+        VerifyOnScreen(window, "board page 1");
+
+        // The explored square's picture is on the screen while its sound plays.
+        f.Sound.Window = [window] { return window; };
+        f.Click(page->SquareImage(3));
+        f.Sound.Window = nullptr;
+        QCOMPARE(f.State.SquareOwned[3], int16_t(1));
+        QCOMPARE(f.Sound.Shots.size(), size_t(1));
+        QCOMPARE(f.Sound.Shots.front().Seen.Differing, qsizetype(0));
+        Screen* next = f.Front();
+        QVERIFY(next);
+        QCOMPARE(next->window(), window);
+        VerifyMaximized(window, "the screen after the turn");
+        VerifyOnScreen(window, "the screen after the turn");
+
+        // The first turns are calm.
+        QCOMPARE(next->Id(), ScreenId::mainbrd1);
+        f.Click(ScreenId::mainbrd1, mainbrd1::CampButton);
+        VerifyOnScreen(window, "the camp");
+        f.Click(ScreenId::camp, camp::SaveButton);
+        QCOMPARE(f.Endings, 1);
+        QVERIFY(SavedGameMarked());
+    }
+
+    // The game the test before saved, loaded from the title.
+    void savedGameLoads()
+    {
+        WaylandFixture f;
+        auto* title = f.Open<intro>(ScreenId::intro);
+        VerifyMaximized(title, "the title");
+        QVERIFY(title->Label(intro::LoadButton)->isEnabled());
+        f.Click(title->Label(intro::LoadButton));
+        auto* page = f.Find<mainbrd1>(ScreenId::mainbrd1);
+        QVERIFY(page);
+        QCOMPARE(f.State.LordName, QStringLiteral("Aldric"));
+        QCOMPARE(f.State.SquareOwned[3], int16_t(1));
+        QVERIFY(page->SquareImage(3)->HasPicture());
+        VerifyMaximized(page->window(), "board page 1");
+        VerifyOnScreen(page->window(), "board page 1");
+    }
+
+    // Every row of a fight is on the screen while its sounds play.
+    void fightRowsReachTheScreenOneByOne()
+    {
+        WaylandFixture f;
+        f.StandIn(ScreenId::mainbrd1, "The Kingdom of Vaskor: #1-20");
+        f.State.ArmyUnitName[1] = QStringLiteral("Tiger");
+        f.State.ArmyUnitLowPts[1] = 6;
+        f.State.ArmyUnitHighPts[1] = 11;
+        f.State.ArmySize = 1;
+        f.State.CombatFought = 1;
+        // Goblin in row 1; rows 2, 5 and 8 miss.
+        f.Dice.Push({ 11, 100, 100, 100 });
+        f.Open(ScreenId::combt);
+        f.Click(ScreenId::combt, Presentation::StartButton);
+        Screen* fight = f.Screens.Find(ScreenId::comdisp);
+        QVERIFY(fight);
+        VerifyMaximized(fight->window(), "the fight");
+        VerifyOnScreen(fight->window(), "the fight");
+        f.Dice.Push({
+            1, 3, 11, // Tiger: crack, 11
+            50, // no luck
+            2, 3, 4, 5, 3, // Goblin: crack again is redrawn, growl, impact, 3
+            100, // no luck
+        });
+        QWidget* window = fight->window();
+        f.Sound.Window = [window] { return window; };
+        f.Click(fight->Label(QString::fromLatin1(comdisp::FightButton)));
+        f.Sound.Window = nullptr;
+        // The Tiger's row, then the Goblin's: the screen changes between
+        // the sounds, and each time shows what was drawn before them.
+        QVERIFY(f.Sound.Shots.size() >= 3);
+        QVERIFY(f.Sound.Shots.front().Drawn != f.Sound.Shots.back().Drawn);
+        for (const ScreenshotSound::Shot& shot : f.Sound.Shots)
+            QVERIFY2(shot.Seen.Differing == 0, qPrintable(QStringLiteral("%1: %2 pixels not yet on the screen").arg(shot.Cue).arg(shot.Seen.Differing)));
+    }
+
+    // The close boxes end the program as on X11: the game window's leaves the
+    // emptied title, whose own ends it.
+    void closeBoxesEndTheProgram()
+    {
+        WaylandFixture f;
+        auto* title = f.Open<intro>(ScreenId::intro);
+        f.Click(title->Label(intro::StartButton));
+        auto* names = f.Find<entnam>(ScreenId::entnam);
+        QVERIFY(names);
+        QWidget* window = names->window();
+        VerifyMaximized(window, "the game window");
+        window->close();
+        QTRY_VERIFY(!f.Screens.Find(ScreenId::entnam));
+        QTRY_VERIFY(!window->isVisible());
+        QCOMPARE(f.Endings, 0);
+        title->close();
+        QTRY_COMPARE(f.Endings, 1);
+    }
+
+private:
+    std::unique_ptr<TemporaryPlayerFolder> m_player;
+};
+
+QTEST_MAIN(WaylandTest)
+#include "WaylandTest.moc"

@@ -1,0 +1,12 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The game on a Wayland compositor of its own: its screens played in-process
+# under Qt's Wayland platform, then the real binary started and ended there.
+if(VARKOTH_WAYLAND)
+  add_executable(WaylandTest tests/wayland/WaylandTest.cpp)
+  target_link_libraries(WaylandTest PRIVATE varkoth_test_support Qt6::Test)
+  add_dependencies(WaylandTest varkoth_data)
+  add_test(NAME WaylandGameTest
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/wayland/wayland.sh $<TARGET_FILE:varkoth> $<TARGET_FILE:WaylandTest> ${VARKOTH_DATA_DIR})
+  # 77: weston cannot start here.
+  set_tests_properties(WaylandGameTest PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77 ENVIRONMENT "${VARKOTH_TEST_DATA_HOME}")
+endif()
