@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "combat/comdisp.h"
 
+#include "platform/InputGate.h"
 #include "platform/Sound.h"
 #include "state/Artwork.h"
 
@@ -118,12 +119,11 @@ void comdisp::Fight()
     RepaintNow();
 }
 
-// Clicks made while the synchronous sounds held the thread are delivered
-// now, while the button is hidden and the handler refuses them, so none of
-// them counts as the second click.
+// Clicks made while the synchronous sounds held the thread are dropped, so
+// none of them counts as the second click.
 void comdisp::DropStaleInput()
 {
-    QCoreApplication::processEvents();
+    InputGate::DropInputMadeSoFar();
 }
 
 void comdisp::Leave()

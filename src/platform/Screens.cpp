@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Screens.h"
 
+#include "platform/InputGate.h"
 #include "platform/ScreenWindow.h"
 
 #include <QCloseEvent>
@@ -71,6 +72,11 @@ Screen* Screens::Open(ScreenId id)
             screen->raise();
             screen->activateWindow();
         }
+        // What the player clicked or typed while the screen was being made
+        // was meant for the one before: it is dropped. The title is the
+        // first screen, with nothing before it.
+        if (id != ScreenId::intro)
+            InputGate::DropInputMadeSoFar();
     }
     return screen;
 }

@@ -6,6 +6,8 @@ list(APPEND VARKOTH_UI_SOURCES
   src/platform/Form.cpp
   src/platform/PictureCache.cpp
   src/platform/Screens.cpp
+  src/platform/InputGate.cpp
+  src/platform/ServerClock.cpp
   src/platform/ScreenWindow.cpp
   src/platform/DeviceSound.cpp
   src/platform/QuitSignals.cpp

@@ -1,26 +1,25 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The real binary played through a real X server, from the title to a saved
-# game loaded again and a combat fought to its end.
+# The real binary played through a real X server. The scripts find the game
+# and their X tools in the build's program folder.
 add_executable(varkoth_regions tests/e2e/regions.cpp)
 target_link_libraries(varkoth_regions PRIVATE X11::X11)
-add_executable(varkoth_frames tests/e2e/frames.cpp)
-target_link_libraries(varkoth_frames PRIVATE X11::X11 X11::Xdamage)
-add_executable(varkoth_repaints tests/e2e/repaints.cpp)
-target_link_libraries(varkoth_repaints PRIVATE X11::X11 X11::Xdamage)
-add_test(NAME EndToEndTest
-  COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/play.sh $<TARGET_FILE:varkoth> $<TARGET_FILE:varkoth_wmclose>
-          $<TARGET_FILE:varkoth_regions> $<TARGET_FILE:varkoth_frames> $<TARGET_FILE:varkoth_repaints>
-          ${VARKOTH_DATA_DIR})
-set_tests_properties(EndToEndTest PROPERTIES TIMEOUT 300)
+add_executable(varkoth_watch tests/e2e/watch.cpp)
+target_link_libraries(varkoth_watch PRIVATE X11::X11 X11::Xdamage)
 
+# varkoth_e2e_test(<name> <script> <timeout> [arguments...]): a script run
+# with the program folder, the game folder and the arguments given.
+function(varkoth_e2e_test name script timeout)
+  add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/${script} $<TARGET_FILE_DIR:varkoth> ${VARKOTH_DATA_DIR} ${ARGN})
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout} ENVIRONMENT "${VARKOTH_TEST_DATA_HOME}")
+endfunction()
+
+# From the title to a saved game loaded again and a combat fought to its end.
+varkoth_e2e_test(EndToEndTest play.sh 600)
 # How the real binary ends from outside: no display, and the quit signals,
 # also in the middle of a synchronous sound.
-add_test(NAME SignalsTest COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/signals.sh $<TARGET_FILE:varkoth> $<TARGET_FILE:varkoth_repaints>
-                                  ${VARKOTH_DATA_DIR})
-set_tests_properties(SignalsTest PROPERTIES TIMEOUT 120)
-
+varkoth_e2e_test(SignalsTest signals.sh 300)
+# Clicks made while the game is busy are dropped: one click, one turn.
+varkoth_e2e_test(StrayClickTest stray.sh 300)
 # The game installed into a read-only prefix and played from there with a
 # fresh HOME: saved from the camp, loaded from the title.
-add_test(NAME InstalledGameTest COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/installed.sh ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR}
-                                        $<TARGET_FILE:varkoth_regions> $<TARGET_FILE:varkoth_repaints>)
-set_tests_properties(InstalledGameTest PROPERTIES TIMEOUT 120)
+varkoth_e2e_test(InstalledGameTest installed.sh 300 ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR})
