@@ -201,8 +201,8 @@ await_plate_paint() {
 }
 fight() {
   click $FIGHT_BUTTON
-  fight_hidden=$(await_plate_paint "$mark_line" "the click did not hide it")
-  fight_back=$(await_plate_paint "$fight_hidden" "it never came back: the fight ran without showing itself")
+  fight_hidden=$(await_plate_paint "$mark_line" "the click did not hide it") || exit 1
+  fight_back=$(await_plate_paint "$fight_hidden" "it never came back: the fight ran without showing itself") || exit 1
 }
 
 # The first fight's rows appear one after another at the pace of their
