@@ -121,16 +121,19 @@ mark() {
 # Ends the step begun at the last mark, whose hand-overs are checked, and
 # begins the next one, named `$1`: what its click is.
 step_what=""
+step_screens=0
 next_step() {
   local from=$mark_line
   mark
-  [ -n "$pid" ] && [ -n "$step_what" ] && check_handovers "$from" "$mark_line" "$step_what"
+  [ -n "$pid" ] && [ -n "$step_what" ] && check_handovers "$from" "$mark_line" "$step_what" "$step_screens"
   step_what="$1"
+  step_screens=0
 }
 # The last step, once the game has ended.
 last_step() {
-  [ -n "$step_what" ] && check_handovers "$mark_line" "$(wc -l <"$work/watch.log")" "$step_what"
+  [ -n "$step_what" ] && check_handovers "$mark_line" "$(wc -l <"$work/watch.log")" "$step_what" "$step_screens"
   step_what=""
+  step_screens=0
 }
 
 # Waits until the program owning window `$1` has handled everything sent to
@@ -200,28 +203,35 @@ await_screen() {
     sleep 0.05
   done
   IFS=$'\t' read -r screen_line screen_id screen_caption <<<"$found"
+  step_screens=$((step_screens + 1))
 }
 
-# What a hand-over must look like, over the log from line `$1` to `$2`: no
-# window of the game's painted whole twice (a black or half-drawn frame
-# before the screen, or a second paint after it), and a caption or icon
-# changed only together with the whole picture: nothing else drawn into
-# that window between the change and its whole paint.
+# What a hand-over must look like, over the log from line `$1` to `$2`, a
+# step that opened `$4` screens: each window of the game's that shows a
+# screen (the emptied title does not) painted whole once for a screen it
+# opened and never otherwise, so no black or half-drawn frame comes before
+# a screen and no second paint after it; and a caption or icon changed only
+# together with the whole picture: nothing else drawn into that window
+# between the change and its whole paint.
 check_handovers() {
-  local from="$1" to="$2" what="$3" faults
-  faults=$(awk -v from="$from" -v to="$to" -v pid="$pid" '
+  local from="$1" to="$2" what="$3" screens="$4" faults
+  faults=$(awk -v from="$from" -v to="$to" -v pid="$pid" -v screens="$screens" '
     $1 == "window" { owner[$2] = $3; next }
+    $1 == "caption" { c = $0; sub(/^caption [^ ]+ ?/, "", c); caption[$2] = c }
     NR <= from || NR > to || owner[$2] != pid { next }
     $1 == "caption" || $1 == "icon" { changed[$2] = $1; next }
     $1 == "paint" && $3 == "whole" {
-      if (++whole[$2] == 2) print "window " $2 " was painted whole twice"
-      delete changed[$2]; next
+      delete changed[$2]
+      if (caption[$2] == "") next
+      if (screens == 0) print "window " $2 " was painted whole, with no new screen to show"
+      else if (++whole[$2] == 2) print "window " $2 " was painted whole twice"
+      next
     }
     $1 == "paint" && ($2 in changed) {
       print "window " $2 " showed its old picture after its " changed[$2] " changed"
       delete changed[$2]
     }' "$work/watch.log")
-  [ -z "$faults" ] || fail "$what: $(printf '%s' "$faults" | paste -sd ';')"
+  [ -z "$faults" ] || fail "$what: $(printf '%s' "$faults" | sort -u | paste -sd ';')"
 }
 
 # ---- clicks ------------------------------------------------------------------
