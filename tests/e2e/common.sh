@@ -234,7 +234,29 @@ check_handovers() {
   [ -z "$faults" ] || fail "$what: $(printf '%s' "$faults" | sort -u | paste -sd ';')"
 }
 
+# The screen that follows the last mark must carry one of the given
+# captions. `called_for` lists every screen so awaited, in order.
+called_for=()
+expect_next() {
+  local wanted
+  await_screen
+  called_for+=("$screen_caption")
+  log "  -> $screen_caption"
+  for wanted in "$@"; do
+    [ "$screen_caption" = "$wanted" ] && return 0
+  done
+  die "\"$screen_caption\" came where one of [$(printf '%s|' "$@")] was due"
+}
+
 # ---- clicks ------------------------------------------------------------------
+# A click in the middle of a control of the screen in front, a step of its
+# own.
+click() {
+  alive || die "the game is gone before a click on \"$screen_caption\""
+  next_step "a click on \"$screen_caption\" at $*"
+  click_in "$screen_id" "$@"
+}
+
 # A click in the middle of a control of a window, placed in twips.
 click_in() {
   xdotool mousemove --window "$1" $(( ($2 + $4 / 2) / 15 )) $(( ($3 + $5 / 2) / 15 )) click 1
@@ -251,6 +273,16 @@ look_at() {
 region() {
   local left=$1 top=$2 width=$3 height=$4 margin=${5:-0}
   echo "$(( left / 15 + margin )),$(( top / 15 + margin )),$(( width / 15 - 2 * margin )),$(( height / 15 - 2 * margin ))"
+}
+
+# A copy of the game in a folder of its own, with the player's folder
+# beside it: `folder` holds it.
+new_session_folder() {
+  folder="$work/session$1"
+  mkdir -p "$folder/bin" "$folder/share"
+  cp "$programs/varkoth" "$folder/bin/varkoth"
+  cp -r "$game_data" "$folder/share/varkoth"
+  export XDG_DATA_HOME="$folder/data"
 }
 
 # Silence of the given length in the cues' own format: mono, 16 bits,

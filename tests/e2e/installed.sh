@@ -39,15 +39,6 @@ brightness() {
   look_at "$1" "$(( $2 / 15 + 4 )),$(( $3 / 15 + 4 )),$(( $4 / 15 - 8 )),$(( $5 / 15 - 8 ))" | cut -d' ' -f1
 }
 
-click() {
-  next_step "a click on \"$screen_caption\" at $*"
-  click_in "$screen_id" "$@"
-}
-expect_next() {
-  await_screen
-  [ "$screen_caption" = "$1" ] || die "\"$screen_caption\" came where \"$1\" was due"
-}
-
 start_game() {
   next_step "the start of the game"
   "$prefix/bin/varkoth" >>"$work/game.log" 2>&1 &

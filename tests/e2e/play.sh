@@ -32,24 +32,6 @@ export SDL_AUDIODRIVER=dummy
 
 title_id=""
 
-# The screen that follows the click must carry one of the given captions.
-expect_next() {
-  local wanted
-  await_screen
-  log "  -> $screen_caption"
-  for wanted in "$@"; do
-    [ "$screen_caption" = "$wanted" ] && return 0
-  done
-  die "\"$screen_caption\" came where one of [$(printf '%s|' "$@")] was due"
-}
-
-# A click in the middle of a control of the screen in front.
-click() {
-  alive || die "the game is gone before a click on \"$screen_caption\""
-  next_step "a click on \"$screen_caption\" at $*"
-  click_in "$screen_id" "$@"
-}
-
 # Brightness and red-minus-blue of controls of the screen in front, a line each.
 look() {
   look_at "$screen_id" "$@" || die "could not read \"$screen_caption\""
@@ -399,12 +381,7 @@ load_and_fight() {
 
 started=$SECONDS
 for session in 1 2 3; do
-  folder="$work/session$session"
-  mkdir -p "$folder/bin" "$folder/share"
-  cp "$programs/varkoth" "$folder/bin/varkoth"
-  cp -r "$game_data" "$folder/share/varkoth"
-  # The session's own player's folder.
-  export XDG_DATA_HOME="$folder/data"
+  new_session_folder "$session"
   explored=(); hired=0; combat_fought=0; game_over=0; turns=0; fight_watched=0
   log "session $session in $folder"
   if new_game_until_saved; then

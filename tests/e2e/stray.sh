@@ -24,26 +24,11 @@ start_watch
 export SDL_AUDIODRIVER=dummy
 
 declare -A explored=()
-expected=() # the captions of the screens the script's clicks call for, in order
 
-# A click, or a double-click, in a control of the screen in front.
-click() {
-  next_step "a click on \"$screen_caption\" at $*"
-  click_in "$screen_id" "$@"
-}
+# A double-click in a control of the screen in front.
 double_click() {
   next_step "a double-click on \"$screen_caption\" at $*"
   xdotool mousemove --window "$screen_id" $(( ($1 + $3 / 2) / 15 )) $(( ($2 + $4 / 2) / 15 )) click --repeat 2 --delay 120 1
-}
-expect_next() {
-  local wanted
-  await_screen
-  expected+=("$screen_caption")
-  log "  -> $screen_caption"
-  for wanted in "$@"; do
-    [ "$screen_caption" = "$wanted" ] && return 0
-  done
-  die "\"$screen_caption\" came where one of [$(printf '%s|' "$@")] was due"
 }
 go_to_page() {
   local from; from=$(page_of_caption "$screen_caption")
@@ -118,13 +103,9 @@ click_during_sound() {
 
 started=$SECONDS
 for session in 1 2 3; do
-  folder="$work/session$session"
-  mkdir -p "$folder/bin" "$folder/share"
-  cp "$programs/varkoth" "$folder/bin/varkoth"
-  cp -r "$game_data" "$folder/share/varkoth"
+  new_session_folder "$session"
   for cue in "${RARITY_CUES[@]}"; do silence "$folder/share/varkoth/$cue" "$sound_seconds"; done
-  export XDG_DATA_HOME="$folder/data"
-  explored=(); expected=()
+  explored=(); called_for=()
   log "session $session"
 
   next_step "the start of the game"
@@ -181,8 +162,8 @@ for session in 1 2 3; do
     $1 == "window" { owner[$2] = $3; next }
     $1 == "caption" { c = $0; sub(/^caption [^ ]+ ?/, "", c); caption[$2] = c; next }
     NR > from && $1 == "paint" && $3 == "whole" && owner[$2] == pid && caption[$2] != "" { print caption[$2] }' "$work/watch.log" | paste -sd '|')
-  [ "$shown" = "$(printf '%s\n' "${expected[@]}" | paste -sd '|')" ] \
-    || fail "the screens shown were [$shown], where the clicks called for [$(printf '%s\n' "${expected[@]}" | paste -sd '|')]"
+  [ "$shown" = "$(printf '%s\n' "${called_for[@]}" | paste -sd '|')" ] \
+    || fail "the screens shown were [$shown], where the clicks called for [$(printf '%s\n' "${called_for[@]}" | paste -sd '|')]"
   log "done in $(( SECONDS - started )) s: squares $got saved, $failures failed checks"
   [ "$failures" -eq 0 ] || exit 1
   exit 0
