@@ -19,7 +19,6 @@
 #include "combat/comres.h"
 #include "combat/pded.h"
 #include "combat/vict.h"
-#include "platform/Dice.h"
 #include "platform/Form.h"
 #include "platform/GameStart.h"
 #include "platform/Screens.h"
@@ -28,6 +27,7 @@
 #include "screens/camp.h"
 #include "screens/entnam.h"
 #include "screens/intro.h"
+#include "state/Dice.h"
 #include "state/GameState.h"
 #include "state/SoundCues.h"
 
@@ -46,7 +46,7 @@ namespace {
 class UnblockingSound final : public Sound {
 public:
     explicit UnblockingSound(Sound& real) : m_real(real) { }
-    void PlayFile(const QString& file, SoundMode) override { m_real.Play(file, SoundMode::Async); }
+    void Play(SoundCue cue, SoundMode) override { m_real.Play(cue, SoundMode::Async); }
 
 private:
     Sound& m_real;
@@ -184,9 +184,10 @@ int Turns(int count)
 
 int Fights(int count)
 {
-    std::unique_ptr<Sound> device = CreateDeviceSound();
-    // A synchronous cue waits for the device, so the fights start on an open one.
-    device->Play(SoundCues::SmallButton, SoundMode::Sync);
+    // A synchronous cue that may wait for the device as long as it takes, so
+    // the fights start on an open one.
+    std::unique_ptr<Sound> device = CreateDeviceSound(SoundModuleFile(), std::chrono::seconds(60));
+    device->Play(SoundCue::SmallButton, SoundMode::Sync);
     Bench::CountingSound counting(*device);
     Bench::LongestFightDice dice;
     GameWiring game(dice, counting);

@@ -109,8 +109,8 @@ double HandOver::Turn()
 LongestFightDice::LongestFightDice()
 {
     double lengths[2] = { -1, -1 };
-    for (int i = 1; i < int(SoundCues::AttackSounds.size()); ++i) {
-        const double seconds = WaveSeconds(QString::fromLatin1(SoundCues::AttackSounds[size_t(i)]));
+    for (int i = 1; i <= SoundCues::AttackSoundCount; ++i) {
+        const double seconds = WaveSeconds(QString::fromLatin1(SoundCues::File(SoundCues::AttackSound(i))));
         if (seconds > lengths[0]) {
             lengths[1] = lengths[0];
             m_longest[1] = m_longest[0];

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/Dice.h"
 #include "platform/Screens.h"
 #include "platform/Sound.h"
+#include "state/Dice.h"
 #include "state/GameState.h"
 #include "support/GameWiring.h"
+#include "support/RecordingSound.h"
 
 #include <QString>
 
@@ -57,11 +58,11 @@ void SetUpFullFight(GameState& state);
 class CountingSound final : public Sound {
 public:
     explicit CountingSound(Sound& next) : m_next(next) { }
-    void PlayFile(const QString& file, SoundMode mode) override
+    void Play(SoundCue cue, SoundMode mode) override
     {
         if (mode == SoundMode::Sync)
-            m_sync.push_back(file);
-        m_next.Play(file, mode);
+            m_sync.push_back(QString::fromLatin1(SoundCues::File(cue)));
+        m_next.Play(cue, mode);
     }
     // The lengths of the synchronous cues played so far, added up.
     double SyncSeconds() const;

@@ -5,6 +5,8 @@
 // painting helpers the pictures are built from, and the entry points of the
 // painters, the synthesiser and the file writers.
 
+#include "state/SoundCues.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPainter>
@@ -110,7 +112,7 @@ bool HasCreatureMotif(const QString& file);
 
 // Mono 16-bit samples at SampleRate.
 constexpr int SampleRate = 22050;
-std::vector<int16_t> SynthesiseCue(const QString& file, bool* known);
+std::vector<int16_t> SynthesiseCue(SoundCue cue, bool* known);
 
 // Writers; on failure they return false and say why in *error.
 bool WriteGif(const QImage& image, const QString& path, QString* error);

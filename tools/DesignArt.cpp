@@ -470,41 +470,43 @@ void Camp(Canvas& c)
     Vignette(p, QRectF(0, 0, c.W, c.H), 0.5);
 }
 
+// The muster roll: a parchment browned by the camp's smoke and fire, dark
+// enough that the army's white lines stand out on it everywhere.
 void Parchment(Canvas& c)
 {
     QPainter& p = c.P;
-    p.fillRect(QRectF(0, 0, c.W, c.H), QColor(228, 210, 165));
+    p.fillRect(QRectF(0, 0, c.W, c.H), QColor(92, 66, 38));
     // Mottling, stains and darkened, worn edges.
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 160; ++i) {
         const Pt at(c.Rng.Range(0, c.W), c.Rng.Range(0, c.H));
         const double r = c.Rng.Range(20, 90);
-        Glow(p, at, r, c.Rng.Next() < 0.5 ? QColor(190, 160, 110, 30) : QColor(245, 235, 200, 35));
+        Glow(p, at, r, c.Rng.Next() < 0.5 ? QColor(50, 32, 16, 40) : QColor(132, 100, 60, 35));
     }
     for (int i = 0; i < 4; ++i) {
         const Pt at(c.Rng.Range(60, c.W - 60), c.Rng.Range(60, c.H - 60));
         const double r = c.Rng.Range(18, 40);
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(160, 120, 70, 45), c.Rng.Range(2, 5)));
+        p.setPen(QPen(QColor(45, 28, 12, 60), c.Rng.Range(2, 5)));
         p.drawEllipse(at, r, r * c.Rng.Range(0.85, 1.0));
     }
     QRadialGradient edge(Pt(c.W / 2, c.H / 2), std::hypot(c.W, c.H) * 0.55);
     edge.setColorAt(0, QColor(0, 0, 0, 0));
-    edge.setColorAt(0.7, QColor(120, 80, 30, 30));
-    edge.setColorAt(1, QColor(90, 50, 15, 200));
+    edge.setColorAt(0.7, QColor(40, 22, 8, 40));
+    edge.setColorAt(1, QColor(20, 10, 3, 210));
     p.fillRect(QRectF(0, 0, c.W, c.H), edge);
     for (int side = 0; side < 4; ++side) {
         for (int i = 0; i < 40; ++i) {
             const double t = c.Rng.Next();
             const Pt at = side == 0 ? Pt(t * c.W, 0) : side == 1 ? Pt(t * c.W, c.H) : side == 2 ? Pt(0, t * c.H) : Pt(c.W, t * c.H);
-            Glow(p, at, c.Rng.Range(8, 26), QColor(80, 45, 15, 120));
+            Glow(p, at, c.Rng.Range(8, 26), QColor(20, 10, 3, 140));
         }
     }
     // A thin ruled border, as on a muster roll.
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(110, 70, 35, 170), 2));
+    p.setPen(QPen(QColor(35, 20, 8, 190), 2));
     p.drawRect(QRectF(26, 26, c.W - 52, c.H - 52));
-    p.setPen(QPen(QColor(110, 70, 35, 120), 1));
+    p.setPen(QPen(QColor(35, 20, 8, 140), 1));
     p.drawRect(QRectF(32, 32, c.W - 64, c.H - 64));
 }
 

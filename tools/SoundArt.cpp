@@ -444,22 +444,22 @@ using Synth = std::function<std::vector<int16_t>(Rng&)>;
 
 // The eleven blows of a fight: each short and unlike the others. A fight
 // plays up to 38 of them one after another, so none lasts over 0.2 s.
-const std::map<QString, Synth>& Attacks()
+const std::map<SoundCue, Synth>& Attacks()
 {
-    static const std::map<QString, Synth> table = {
-        { QStringLiteral("attck1.wav"), [](Rng& rng) {
+    static const std::map<SoundCue, Synth> table = {
+        { SoundCue::Attack1, [](Rng& rng) {
              Track t(0.2); // a blade cuts the air, then lands
              Noise(t, rng, 0, 0.1, 0.6, Filter::Band, 1.8, [](double u) { return 3200 - 2400 * u; }, 0.6);
              Drum(t, rng, 0.08, 240, 90, 0.05, 0.8, 0.6, 1800);
              return Finish(t, 0.8);
          } },
-        { QStringLiteral("attck2.wav"), [](Rng& rng) {
+        { SoundCue::Attack2, [](Rng& rng) {
              Track t(0.2); // two quick hacks
              Drum(t, rng, 0.0, 300, 120, 0.035, 0.7, 0.9, 2500);
              Drum(t, rng, 0.075, 260, 100, 0.05, 0.8, 0.9, 2000);
              return Finish(t, 0.8);
          } },
-        { QStringLiteral("crack.wav"), [](Rng& rng) {
+        { SoundCue::Attack3, [](Rng& rng) {
              Track t(0.2); // a whip's snap
              Noise(t, rng, 0, 0.006, 1.0, Filter::High, 0.7, [](double) { return 1500.0; }, 0.1);
              Noise(t, rng, 0.003, 0.08, 0.5, Filter::High, 0.7, [](double) { return 2500.0; }, 0.05);
@@ -467,7 +467,7 @@ const std::map<QString, Synth>& Attacks()
              Noise(t, rng, 0.02, 0.18, 0.1, Filter::Band, 3.0, [](double) { return 900.0; }, 0.1);
              return Finish(t, 0.8);
          } },
-        { QStringLiteral("growl.wav"), [](Rng& rng) {
+        { SoundCue::Attack4, [](Rng& rng) {
              Track t(0.2); // a beast's growl: rough, low, swelling
              Filter lp(Filter::Low, 1.2);
              double phase = 0, wobble = 0;
@@ -483,39 +483,39 @@ const std::map<QString, Synth>& Attacks()
              }
              return Finish(t, 0.8);
          } },
-        { QStringLiteral("impact.wav"), [](Rng& rng) {
+        { SoundCue::Attack5, [](Rng& rng) {
              Track t(0.2); // a heavy blow
              Drum(t, rng, 0, 110, 42, 0.08, 1.0, 0.5, 600);
              return Finish(t, 0.85);
          } },
-        { QStringLiteral("swoosh.wav"), [](Rng& rng) {
+        { SoundCue::Attack6, [](Rng& rng) {
              Track t(0.2); // a wide swing
              Noise(t, rng, 0, 0.19, 0.8, Filter::Band, 2.2,
                  [](double u) { return 450 + 2300 * std::sin(Pi * u); }, 0.5);
              return Finish(t, 0.7);
          } },
-        { QStringLiteral("swrd1.wav"), [](Rng& rng) {
+        { SoundCue::Attack7, [](Rng& rng) {
              Track t(0.2); // blade on blade, bright
              Clang(t, rng, 0, { 1250, 2730, 3810, 5230 }, 0.08, 0.25);
              return Finish(t, 0.75);
          } },
-        { QStringLiteral("swrd2.wav"), [](Rng& rng) {
+        { SoundCue::Attack8, [](Rng& rng) {
              Track t(0.2); // a scrape, then a lower ring
              Noise(t, rng, 0, 0.05, 0.5, Filter::Band, 4.0, [](double u) { return 4200 - 1200 * u; }, 0.3);
              Clang(t, rng, 0.04, { 930, 2210, 3470, 4630 }, 0.08, 0.25);
              return Finish(t, 0.75);
          } },
-        { QStringLiteral("swoosh2.wav"), [](Rng& rng) {
+        { SoundCue::Attack9, [](Rng& rng) {
              Track t(0.2); // a fast downward slash
              Noise(t, rng, 0, 0.19, 0.8, Filter::Band, 3.0, [](double u) { return 3600 - 3000 * u; }, 0.25);
              return Finish(t, 0.7);
          } },
-        { QStringLiteral("attck3.wav"), [](Rng& rng) {
+        { SoundCue::Attack10, [](Rng& rng) {
              Track t(0.2); // a punch into cloth and leather
              Drum(t, rng, 0, 170, 75, 0.03, 0.9, 1.2, 1400);
              return Finish(t, 0.8);
          } },
-        { QStringLiteral("impact2.wav"), [](Rng& rng) {
+        { SoundCue::Attack11, [](Rng& rng) {
              Track t(0.2); // a shield splinters
              Drum(t, rng, 0, 150, 60, 0.05, 0.8, 0.3, 800);
              double at = 0;
@@ -532,39 +532,40 @@ const std::map<QString, Synth>& Attacks()
 
 } // namespace
 
-std::vector<int16_t> SynthesiseCue(const QString& file, bool* known)
+std::vector<int16_t> SynthesiseCue(SoundCue cue, bool* known)
 {
-    Rng rng(SeedOf(file));
+    Rng rng(SeedOf(QString::fromLatin1(SoundCues::File(cue))));
     *known = true;
-    if (file == QLatin1String(SoundCues::OpeningMusic))
-        return OpeningMusic();
-    if (file == QLatin1String(SoundCues::Scroll))
-        return Scroll(rng);
-    if (file == QLatin1String(SoundCues::SmallButton))
-        return SmallButton(rng);
-    if (file == QLatin1String(SoundCues::BigButton))
-        return BigButton(rng);
-    if (file == QLatin1String(SoundCues::CommonFound))
-        return CommonFound();
-    if (file == QLatin1String(SoundCues::UncommonFound))
-        return UncommonFound();
-    if (file == QLatin1String(SoundCues::RareFound))
-        return RareFound(rng);
-    if (file == QLatin1String(SoundCues::CastleFound))
-        return CastleFound(rng);
-    if (file == QLatin1String(SoundCues::Combat))
-        return Combat(rng);
-    if (file == QLatin1String(SoundCues::WonCombat))
-        return WonCombat(rng);
-    if (file == QLatin1String(SoundCues::WonGame))
-        return WonGame(rng);
-    if (file == QLatin1String(SoundCues::Death))
-        return Death(rng);
-    const auto attack = Attacks().find(file);
-    if (attack != Attacks().end())
-        return attack->second(rng);
-    // A cue added to the list without a sound of its own: a soft blip, so the
-    // game still finds a file.
+    switch (cue) {
+    case SoundCue::OpeningMusic: return OpeningMusic();
+    case SoundCue::Scroll: return Scroll(rng);
+    case SoundCue::SmallButton: return SmallButton(rng);
+    case SoundCue::BigButton: return BigButton(rng);
+    case SoundCue::CommonFound: return CommonFound();
+    case SoundCue::UncommonFound: return UncommonFound();
+    case SoundCue::RareFound: return RareFound(rng);
+    case SoundCue::CastleFound: return CastleFound(rng);
+    case SoundCue::Combat: return Combat(rng);
+    case SoundCue::WonCombat: return WonCombat(rng);
+    case SoundCue::WonGame: return WonGame(rng);
+    case SoundCue::Death: return Death(rng);
+    case SoundCue::Attack1:
+    case SoundCue::Attack2:
+    case SoundCue::Attack3:
+    case SoundCue::Attack4:
+    case SoundCue::Attack5:
+    case SoundCue::Attack6:
+    case SoundCue::Attack7:
+    case SoundCue::Attack8:
+    case SoundCue::Attack9:
+    case SoundCue::Attack10:
+    case SoundCue::Attack11:
+        if (const auto attack = Attacks().find(cue); attack != Attacks().end())
+            return attack->second(rng);
+        break;
+    }
+    // An attack sound left out of Attacks(): a soft blip, so the game still
+    // finds a file. Every other cue needs its case above to compile cleanly.
     *known = false;
     Track t(0.15);
     Note(t, 0, 0.15, 660, 0.3, Voice { { 1.0, 0.3 }, 0.005, 0.04, 0.03, 0, 0, 0 });

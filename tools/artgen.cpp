@@ -60,12 +60,13 @@ public:
             Fail(path + QStringLiteral(": ") + writer.errorString());
     }
 
-    void Sound(const QString& file)
+    void Sound(const SoundCues::CueFile& cue)
     {
+        const QString file = QLatin1String(cue.File);
         if (!Claim(file))
             return;
         bool known = false;
-        const std::vector<int16_t> samples = ArtKit::SynthesiseCue(file, &known);
+        const std::vector<int16_t> samples = ArtKit::SynthesiseCue(cue.Cue, &known);
         if (!known)
             Warn(file + QStringLiteral(": no sound of its own yet, writing a plain blip"));
         QString error;
@@ -148,10 +149,8 @@ int main(int argc, char** argv)
         QFile::remove(dir.filePath(QLatin1String(picture.File)));
     }
     design.ResourceList(Artwork::DesignResourceName, Artwork::DesignResourcePrefix, designFiles);
-    for (const char* cue : SoundCues::NonAttackCues)
-        out.Sound(QLatin1String(cue));
-    for (size_t i = 1; i < SoundCues::AttackSounds.size(); ++i)
-        out.Sound(QLatin1String(SoundCues::AttackSounds[i]));
+    for (const SoundCues::CueFile& cue : SoundCues::Table)
+        out.Sound(cue);
 
     if (out.Failures() + design.Failures() > 0) {
         std::fprintf(stderr, "varkoth_artgen: %d file(s) could not be written\n", out.Failures() + design.Failures());

@@ -25,16 +25,18 @@ add_custom_command(
   COMMENT "Painting the game's pictures and sounds"
   VERBATIM)
 
-# The screens' own pictures, the icons and the pointer are compiled in.
-set(VARKOTH_DESIGN_SOURCE "${VARKOTH_DESIGN_DIR}/qrc_design.cpp")
-add_custom_command(
-  OUTPUT "${VARKOTH_DESIGN_SOURCE}"
-  COMMAND Qt6::rcc --name design --output "${VARKOTH_DESIGN_SOURCE}" "${VARKOTH_DESIGN_DIR}/design.qrc"
-  DEPENDS "${VARKOTH_ART_STAMP}"
-  COMMENT "Compiling the design pictures into the program"
-  VERBATIM)
-set_source_files_properties("${VARKOTH_DESIGN_SOURCE}" PROPERTIES SKIP_AUTOMOC ON SKIP_AUTOUIC ON SKIP_AUTORCC ON)
-target_sources(varkoth_ui PRIVATE "${VARKOTH_DESIGN_SOURCE}")
+# The screens' own pictures, the icons and the pointer are compiled in, from
+# the list the generator writes beside them. qt_add_resources reads that list
+# at configure time, so it must be no rule's output (the build would depend
+# on itself through every target's moc step): the resources wait for the
+# generator instead, and an empty list stands in until it first runs.
+set(VARKOTH_DESIGN_LIST "${VARKOTH_DESIGN_DIR}/design.qrc")
+if(NOT EXISTS "${VARKOTH_DESIGN_LIST}")
+  file(WRITE "${VARKOTH_DESIGN_LIST}" "<!DOCTYPE RCC><RCC version=\"1.0\"/>\n")
+endif()
+qt_add_resources(VARKOTH_DESIGN_SOURCES "${VARKOTH_DESIGN_LIST}")
+add_custom_command(OUTPUT ${VARKOTH_DESIGN_SOURCES} APPEND DEPENDS "${VARKOTH_ART_STAMP}")
+target_sources(varkoth_ui PRIVATE ${VARKOTH_DESIGN_SOURCES})
 # Wine's Tahoma and MS Sans Serif keep the designs' metrics, but Debian puts
 # them where fontconfig does not look: the game folder carries a copy.
 set(VARKOTH_WINE_FONTS tahoma.ttf ms_sans_serif.ttf)

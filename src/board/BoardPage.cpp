@@ -155,14 +155,14 @@ void BoardPage::ExploreSquare(int square)
         return;
     ShowBoardSquares();
     RepaintNow();
-    if (const char* rarity = RaritySoundOf(state, square))
-        m_game.Sound.Play(rarity, SoundMode::Sync);
+    if (const std::optional<SoundCue> rarity = RaritySoundOf(state, square))
+        m_game.Sound.Play(*rarity, SoundMode::Sync);
     RecordExploreEffect(state, square);
     const TurnOutcome outcome = DecideTurn(state, m_game.Dice, square);
     ScreenId next = ScreenId::mainbrd1;
     switch (outcome) {
     case TurnOutcome::FinalCombat:
-        m_game.Sound.Play(SoundCues::CastleFound, SoundMode::Sync);
+        m_game.Sound.Play(SoundCue::CastleFound, SoundMode::Sync);
         next = ScreenId::cascom;
         break;
     case TurnOutcome::Recruiting: next = ScreenId::recru; break;
@@ -174,6 +174,6 @@ void BoardPage::ExploreSquare(int square)
 
 void BoardPage::SwitchBoardPage(ScreenId target)
 {
-    m_game.Sound.Play(SoundCues::BigButton, SoundMode::Async);
+    m_game.Sound.Play(SoundCue::BigButton, SoundMode::Async);
     HandOverTo(target);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/Income.h"
 
-#include "platform/Dice.h"
+#include "state/Dice.h"
 #include "state/GameState.h"
 
 #include <algorithm>

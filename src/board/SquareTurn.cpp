@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/SquareTurn.h"
 
-#include "platform/Dice.h"
+#include "state/Dice.h"
 #include "state/GameState.h"
 #include "state/TerrainCatalogue.h"
 
@@ -20,10 +20,10 @@ bool ClaimSquare(GameState& state, int square)
     return true;
 }
 
-const char* RaritySoundOf(const GameState& state, int square)
+std::optional<SoundCue> RaritySoundOf(const GameState& state, int square)
 {
     const TerrainRow* row = TerrainCatalogue::Find(state.SquareTerrain[square]);
-    return row ? TerrainCatalogue::RaritySound(row->Class) : nullptr;
+    return row ? TerrainCatalogue::RaritySound(row->Class) : std::nullopt;
 }
 
 void RecordExploreEffect(GameState& state, int square)

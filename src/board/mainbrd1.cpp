@@ -38,12 +38,12 @@ void mainbrd1::ShowBoardSquares()
 
 void mainbrd1::OpenRecruiting()
 {
-    m_game.Sound.Play(SoundCues::BigButton, SoundMode::Async);
+    m_game.Sound.Play(SoundCue::BigButton, SoundMode::Async);
     HandOverTo(ScreenId::recru);
 }
 
 void mainbrd1::OpenCamp()
 {
-    m_game.Sound.Play(SoundCues::BigButton, SoundMode::Async);
+    m_game.Sound.Play(SoundCue::BigButton, SoundMode::Async);
     HandOverTo(ScreenId::camp);
 }

@@ -2,8 +2,8 @@
 #include "combat/CombatRules.h"
 
 #include "combat/EnemyTiers.h"
-#include "platform/Dice.h"
 #include "platform/Sound.h"
+#include "state/Dice.h"
 #include "state/SoundCues.h"
 
 #include <algorithm>
@@ -75,11 +75,11 @@ void ShowSideBonus(CombatSide side, const SideBonus& bonus, Sound& sound, FightD
 {
     if (bonus.Special > 0) {
         display.ShowBonus(side, QStringLiteral("Special Bonus: + %1").arg(bonus.Special));
-        sound.Play(SoundCues::CommonFound, SoundMode::Sync);
+        sound.Play(SoundCue::CommonFound, SoundMode::Sync);
     }
     if (bonus.LadyLuck > 0) {
         display.ShowBonus(side, QStringLiteral("Lady Luck! + %1 Bonus").arg(bonus.LadyLuck));
-        sound.Play(SoundCues::CommonFound, SoundMode::Sync);
+        sound.Play(SoundCue::CommonFound, SoundMode::Sync);
     }
 }
 
@@ -168,7 +168,7 @@ void PlayAttackSounds(GameState& state, Dice& dice, Sound& sound)
     const int count = std::clamp(dice.ReseededDraw(1, 2), 1, 2);
     for (int played = 0; played < count; ++played) {
         const int pick = PickAttackSound(state.LastAttackSound, dice);
-        sound.Play(SoundCues::AttackSounds[size_t(pick)], SoundMode::Sync);
+        sound.Play(SoundCues::AttackSound(pick), SoundMode::Sync);
         state.LastAttackSound = int16_t(pick);
     }
 }

@@ -21,7 +21,7 @@ cascom::cascom(GameContext& game)
 
 void cascom::PresentCastleTroops()
 {
-    m_game.Sound.Play(SoundCues::Combat, SoundMode::Async);
+    m_game.Sound.Play(SoundCue::Combat, SoundMode::Async);
     ShowFieldedRows(*this, m_game.State, FieldCastleTroops(m_game.State, m_game.Dice));
 }
 

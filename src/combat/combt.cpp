@@ -20,7 +20,7 @@ combt::combt(GameContext& game)
 
 void combt::PresentEnemies()
 {
-    m_game.Sound.Play(SoundCues::Combat, SoundMode::Async);
+    m_game.Sound.Play(SoundCue::Combat, SoundMode::Async);
     ShowFieldedRows(*this, m_game.State, FieldEnemies(m_game.State, m_game.Dice));
 }
 

@@ -13,7 +13,7 @@
 namespace {
 constexpr Rgb Purple { 128, 0, 128 };
 constexpr Rgb Blue { 0, 0, 255 };
-constexpr Rgb Red { 255, 0, 0 };
+constexpr Rgb Red { 224, 0, 0 }; // dark enough for white text to read at 5:1
 constexpr Rgb TotalRed { 64, 0, 0 };
 constexpr Rgb Green { 0, 255, 0 };
 

@@ -49,7 +49,7 @@ comres::comres(GameContext& game)
 
 void comres::ShowWonCombat()
 {
-    m_game.Sound.Play(SoundCues::WonCombat, SoundMode::Async);
+    m_game.Sound.Play(SoundCue::WonCombat, SoundMode::Async);
     const WonCombatReport report = SettleWonCombat(m_game.State, m_game.Dice);
     Label(HeadingLabel)->setText(report.Casualties ? QStringLiteral("Casualties:") : QStringLiteral("No casualties reported."));
     for (int slot = 1; slot <= ArmySlotCount; ++slot) {
@@ -63,6 +63,6 @@ void comres::ShowWonCombat()
 
 void comres::ReturnFromWonCombat()
 {
-    m_game.Sound.Play(SoundCues::SmallButton, SoundMode::Async);
+    m_game.Sound.Play(SoundCue::SmallButton, SoundMode::Async);
     HandOverTo(ScreenId::mainbrd1);
 }

@@ -32,12 +32,12 @@ pded::pded(GameContext& game)
 
 void pded::ShowDefeat()
 {
-    m_game.Sound.Play(SoundCues::Death, SoundMode::Async);
+    m_game.Sound.Play(SoundCue::Death, SoundMode::Async);
 }
 
 // Ends at once; the button sound is not waited for.
 void pded::EndAfterDefeat()
 {
-    m_game.Sound.Play(SoundCues::BigButton, SoundMode::Async);
+    m_game.Sound.Play(SoundCue::BigButton, SoundMode::Async);
     m_game.Screens.EndProgram();
 }

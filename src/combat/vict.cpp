@@ -32,12 +32,12 @@ vict::vict(GameContext& game)
 
 void vict::ShowFinalVictory()
 {
-    m_game.Sound.Play(SoundCues::WonGame, SoundMode::Async);
+    m_game.Sound.Play(SoundCue::WonGame, SoundMode::Async);
 }
 
 // Ends at once; the button sound is not waited for.
 void vict::EndAfterFinalVictory()
 {
-    m_game.Sound.Play(SoundCues::BigButton, SoundMode::Async);
+    m_game.Sound.Play(SoundCue::BigButton, SoundMode::Async);
     m_game.Screens.EndProgram();
 }

@@ -1,137 +1,85 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Sound.h"
 
+#include "platform/GameStart.h"
 #include "platform/QuitSignals.h"
+#include "platform/SoundDevice.h"
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFile>
+#include <QFileInfo>
+#include <QLibrary>
 #include <QTimer>
 #include <QWidget>
 
-#include <chrono>
 #include <condition_variable>
-#include <cstring>
 #include <functional>
-#include <map>
-#include <memory>
 #include <mutex>
 #include <thread>
-#include <vector>
-
-#include <SDL.h>
-#include <dlfcn.h>
 
 namespace {
 
-// SDL2, with the libraries it brings, is loaded at run time on the thread
-// that opens the device: linked, it would be loaded and relocated before
-// main() and hold back the title's first frame. Its own audio is all the game
-// needs: one sound at a time, of one format.
-struct SdlLibrary {
-    decltype(&SDL_InitSubSystem) InitSubSystem = nullptr;
-    decltype(&SDL_QuitSubSystem) QuitSubSystem = nullptr;
-    decltype(&SDL_GetError) GetError = nullptr;
-    decltype(&SDL_RWFromFile) RWFromFile = nullptr;
-    decltype(&SDL_LoadWAV_RW) LoadWAV_RW = nullptr;
-    decltype(&SDL_FreeWAV) FreeWAV = nullptr;
-    decltype(&SDL_BuildAudioCVT) BuildAudioCVT = nullptr;
-    decltype(&SDL_ConvertAudio) ConvertAudio = nullptr;
-    decltype(&SDL_OpenAudioDevice) OpenAudioDevice = nullptr;
-    decltype(&SDL_PauseAudioDevice) PauseAudioDevice = nullptr;
-    decltype(&SDL_LockAudioDevice) LockAudioDevice = nullptr;
-    decltype(&SDL_UnlockAudioDevice) UnlockAudioDevice = nullptr;
-    decltype(&SDL_CloseAudioDevice) CloseAudioDevice = nullptr;
-    QString Error; // empty once every function is at hand
-};
+using Clock = std::chrono::steady_clock;
 
-const SdlLibrary& Library()
+// A synchronous cue due while the device opens waits for it at most this
+// long after the opening began: a sound server that never answers holds the
+// game no longer, and once this has passed no cue waits for it at all.
+constexpr std::chrono::milliseconds GameOpenWait(500);
+// How often a wait that holds the game looks for a quit signal.
+constexpr std::chrono::milliseconds QuitCheck(10);
+
+// Loads the sound module and opens its device, or says why not.
+std::unique_ptr<SoundDevice> OpenDevice(const QString& module, QString* error)
 {
-    static const SdlLibrary library = [] {
-        SdlLibrary l;
-        // Never closed: SDL's own threads may run on until the program ends.
-        void* handle = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            l.Error = QString::fromLocal8Bit(dlerror());
-            return l;
-        }
-        bool complete = true;
-        const auto find = [&](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
-            complete = complete && function;
-        };
-        find(l.InitSubSystem, "SDL_InitSubSystem");
-        find(l.QuitSubSystem, "SDL_QuitSubSystem");
-        find(l.GetError, "SDL_GetError");
-        find(l.RWFromFile, "SDL_RWFromFile");
-        find(l.LoadWAV_RW, "SDL_LoadWAV_RW");
-        find(l.FreeWAV, "SDL_FreeWAV");
-        find(l.BuildAudioCVT, "SDL_BuildAudioCVT");
-        find(l.ConvertAudio, "SDL_ConvertAudio");
-        find(l.OpenAudioDevice, "SDL_OpenAudioDevice");
-        find(l.PauseAudioDevice, "SDL_PauseAudioDevice");
-        find(l.LockAudioDevice, "SDL_LockAudioDevice");
-        find(l.UnlockAudioDevice, "SDL_UnlockAudioDevice");
-        find(l.CloseAudioDevice, "SDL_CloseAudioDevice");
-        if (!complete)
-            l.Error = QStringLiteral("SDL2 lacks a function the game uses");
-        return l;
-    }();
-    return library;
-}
-
-// The cues' own format: every sound is played as it was made.
-constexpr int Frequency = 22050;
-constexpr SDL_AudioFormat Format = AUDIO_S16SYS;
-constexpr Uint8 Channels = 1;
-constexpr int BytesPerSecond = Frequency * 2 * Channels;
-
-// A sound in the device's format, ready to play.
-using Clip = std::vector<Uint8>;
-
-// What the device's thread plays: the one sound, and how far it is. Read and
-// written only under the device's lock.
-struct Voice {
-    const Clip* Playing = nullptr;
-    size_t Position = 0;
-};
-
-// Counts the sounds that ran to their end, for a synchronous sound's wait.
-struct FinishedSounds {
-    std::mutex Mutex;
-    std::condition_variable Changed;
-    uint64_t Count = 0;
-};
-FinishedSounds g_finished;
-
-void Finished()
-{
-    std::lock_guard lock(g_finished.Mutex);
-    ++g_finished.Count;
-    g_finished.Changed.notify_all();
-}
-
-uint64_t FinishedSoFar()
-{
-    std::lock_guard lock(g_finished.Mutex);
-    return g_finished.Count;
-}
-
-// On the device's thread, under its lock: the sound, then silence.
-void SDLCALL FillBuffer(void* data, Uint8* stream, int length)
-{
-    auto* voice = static_cast<Voice*>(data);
-    std::memset(stream, 0, size_t(length));
-    if (!voice->Playing)
-        return;
-    const size_t left = voice->Playing->size() - voice->Position;
-    const size_t taken = std::min(left, size_t(length));
-    std::memcpy(stream, voice->Playing->data() + voice->Position, taken);
-    voice->Position += taken;
-    if (voice->Position >= voice->Playing->size()) {
-        voice->Playing = nullptr;
-        Finished();
+    // QLibrary would try other names of its own and report the last.
+    if (!QFileInfo::exists(module)) {
+        *error = QStringLiteral("the sound module %1 is missing").arg(module);
+        return nullptr;
     }
+    // Never unloaded: SDL's own threads may run on until the program ends.
+    QLibrary library(module);
+    library.setLoadHints(QLibrary::ResolveAllSymbolsHint | QLibrary::PreventUnloadHint);
+    if (!library.load()) {
+        *error = library.errorString();
+        return nullptr;
+    }
+    const auto open = reinterpret_cast<OpenSoundDeviceFunction>(library.resolve(OpenSoundDeviceName));
+    if (!open) {
+        *error = QStringLiteral("%1 is not a sound module of this version of the game").arg(module);
+        return nullptr;
+    }
+    return std::unique_ptr<SoundDevice>(open(error));
+}
+
+enum class State { Waiting, Opening, Open, Silent };
+
+// What the player and the loader thread share. The loader may outlive the
+// player: a device still opening is never waited for, at the end of the
+// program either, and the last of the two to let go closes it.
+struct Shared {
+    std::mutex Mutex; // guards what follows; never held while a sound plays out
+    std::condition_variable Opened;
+    State Now = State::Waiting;
+    Clock::time_point WaitUntil; // how long a synchronous cue may wait for the opening
+    QString Pending; // an asynchronous cue asked for before the device opened
+    bool Abandoned = false; // the player is gone
+    std::unique_ptr<SoundDevice> Device; // once open
+};
+
+// On the loader thread.
+void Load(const std::shared_ptr<Shared>& shared, const QString& module)
+{
+    QString error;
+    std::unique_ptr<SoundDevice> device = OpenDevice(module, &error);
+    if (!device)
+        qWarning("No sound: %s. The game plays on in silence.", qPrintable(error));
+    std::lock_guard lock(shared->Mutex);
+    shared->Now = device ? State::Open : State::Silent;
+    shared->Device = std::move(device);
+    if (shared->Device && !shared->Pending.isEmpty() && !shared->Abandoned)
+        shared->Device->Start(shared->Pending);
+    shared->Pending.clear();
+    shared->Opened.notify_all();
 }
 
 // Calls `start` from the event loop once a window has painted for the first
@@ -161,13 +109,14 @@ private:
     bool m_seen = false;
 };
 
-// One voice: a new sound stops the one still playing. The device opens on a
-// thread of its own after the first window has painted; an asynchronous cue
-// asked for before then (the opening music) starts as soon as it is open,
-// and a synchronous one waits for it.
+// One voice: a new sound stops the one still playing. The module is loaded
+// and the device opened on a thread of their own after the first window has
+// painted; an asynchronous cue asked for before then (the opening music)
+// starts as soon as the device is open, and a synchronous one waits for it
+// within `openWait` of the opening's start, or is skipped.
 class DeviceSound final : public Sound {
 public:
-    DeviceSound()
+    DeviceSound(QString module, std::chrono::milliseconds openWait) : m_module(std::move(module)), m_openWait(openWait)
     {
         if (QCoreApplication::instance())
             m_trigger = std::make_unique<AfterFirstPaint>([this] { StartOpening(); });
@@ -178,159 +127,73 @@ public:
     ~DeviceSound() override
     {
         m_trigger.reset();
-        if (m_loader.joinable())
+        std::unique_lock lock(m_shared->Mutex);
+        m_shared->Abandoned = true;
+        const bool opening = m_shared->Now == State::Opening;
+        lock.unlock();
+        if (!m_loader.joinable())
+            return;
+        // A loader that is done ends at once; one still opening is left to
+        // finish, or to end with the program.
+        if (opening)
+            m_loader.detach();
+        else
             m_loader.join();
-        if (m_state != State::Open)
-            return; // after a failed open SDL is left as it is: quitting it waits for its device watcher
-        const SdlLibrary& sdl = Library();
-        sdl.CloseAudioDevice(m_device);
-        sdl.QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    void PlayFile(const QString& file, SoundMode mode) override
+    void Play(SoundCue cue, SoundMode mode) override
     {
-        std::unique_lock lock(m_mutex);
-        if (m_state == State::Waiting || m_state == State::Opening) {
+        const QString file = QString::fromLatin1(SoundCues::File(cue));
+        std::unique_lock lock(m_shared->Mutex);
+        if (m_shared->Now == State::Waiting || m_shared->Now == State::Opening) {
             if (mode == SoundMode::Async) {
-                m_pending = file;
+                m_shared->Pending = file;
                 return;
             }
-            m_pending.clear();
-            if (m_state == State::Waiting) {
-                lock.unlock();
-                StartOpening();
-                lock.lock();
-            }
-            m_opened.wait(lock, [this] { return m_state == State::Open || m_state == State::Silent; });
+            m_shared->Pending.clear();
+            if (m_shared->Now == State::Waiting)
+                StartOpening(lock);
+            while (m_shared->Now == State::Opening && Clock::now() < m_shared->WaitUntil && !QuitSignals::Requested())
+                m_shared->Opened.wait_until(lock, std::min(m_shared->WaitUntil, Clock::now() + QuitCheck));
         }
-        if (m_state != State::Open)
+        if (m_shared->Now != State::Open)
             return;
-        const Clip* clip = ClipOf(file);
-        const uint64_t before = FinishedSoFar();
-        Start(clip);
+        // Only this thread plays once the device is open.
+        SoundDevice& device = *m_shared->Device;
         lock.unlock();
-        if (!clip || mode == SoundMode::Async)
+        const std::chrono::milliseconds length = device.Start(file);
+        if (mode == SoundMode::Async || length.count() == 0)
             return;
         // Blocks the one thread on purpose: no event is handled meanwhile.
-        // The wait is bounded by the sound's length in case the device stalls,
-        // and a quit signal ends it within one wake.
-        using Clock = std::chrono::steady_clock;
-        const Clock::time_point limit = Clock::now() + std::chrono::milliseconds(LengthMs(*clip) + 1000);
-        std::unique_lock finished(g_finished.Mutex);
-        while (g_finished.Count == before && Clock::now() < limit && !QuitSignals::Requested())
-            g_finished.Changed.wait_until(finished, std::min(limit, Clock::now() + std::chrono::milliseconds(50)));
-        finished.unlock();
-        Start(nullptr);
+        // The wait is bounded by the sound's length in case the device
+        // stalls, and a quit signal ends it.
+        const Clock::time_point limit = Clock::now() + length + std::chrono::seconds(1);
+        while (!QuitSignals::Requested()) {
+            const Clock::time_point until = std::min(limit, Clock::now() + QuitCheck);
+            if (device.WaitForEnd(until) || until == limit)
+                break;
+        }
+        device.Stop();
     }
 
 private:
-    enum class State { Waiting, Opening, Open, Silent };
-
     void StartOpening()
     {
-        std::lock_guard lock(m_mutex);
-        if (m_state != State::Waiting)
-            return;
-        m_state = State::Opening;
-        m_loader = std::thread([this] { Open(); });
+        std::unique_lock lock(m_shared->Mutex);
+        if (m_shared->Now == State::Waiting)
+            StartOpening(lock);
     }
 
-    // On the loader thread.
-    void Open()
+    void StartOpening(std::unique_lock<std::mutex>&)
     {
-        const SdlLibrary& sdl = Library();
-        State opened = State::Silent;
-        // The cues' own format, no changes allowed: SDL converts to what the
-        // device takes, so the cues play as made.
-        SDL_AudioSpec wanted {};
-        wanted.freq = Frequency;
-        wanted.format = Format;
-        wanted.channels = Channels;
-        wanted.samples = BufferFrames;
-        wanted.callback = FillBuffer;
-        wanted.userdata = &m_voice;
-        SDL_AudioSpec obtained {};
-        if (!sdl.Error.isEmpty()) {
-            qWarning("No audio: %s. The game plays on in silence.", qPrintable(sdl.Error));
-        } else if (sdl.InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            qWarning("No audio: %s. The game plays on in silence.", sdl.GetError());
-        } else if ((m_device = sdl.OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0)) == 0) {
-            qWarning("No audio device: %s. The game plays on in silence.", sdl.GetError());
-        } else {
-            sdl.PauseAudioDevice(m_device, 0);
-            opened = State::Open;
-        }
-        std::lock_guard lock(m_mutex);
-        m_state = opened;
-        if (opened == State::Open && !m_pending.isEmpty())
-            Start(ClipOf(m_pending));
-        m_pending.clear();
-        m_opened.notify_all();
+        m_shared->Now = State::Opening;
+        m_shared->WaitUntil = Clock::now() + m_openWait;
+        m_loader = std::thread(Load, m_shared, m_module);
     }
 
-    // Stops the sound playing and starts `clip`, if any; the device's lock
-    // guards the voice.
-    void Start(const Clip* clip)
-    {
-        const SdlLibrary& sdl = Library();
-        sdl.LockAudioDevice(m_device);
-        m_voice.Playing = clip && !clip->empty() ? clip : nullptr;
-        m_voice.Position = 0;
-        sdl.UnlockAudioDevice(m_device);
-    }
-
-    // Under m_mutex. A file in another format than the cues' is converted
-    // once, when it is first played.
-    const Clip* ClipOf(const QString& file)
-    {
-        auto it = m_clips.find(file);
-        if (it != m_clips.end())
-            return it->second.get();
-        const SdlLibrary& sdl = Library();
-        SDL_AudioSpec wave {};
-        Uint8* samples = nullptr;
-        Uint32 length = 0;
-        if (!sdl.LoadWAV_RW(sdl.RWFromFile(QFile::encodeName(file).constData(), "rb"), 1, &wave, &samples, &length)) {
-            qWarning("Sound \"%s\" is missing or unreadable: %s", qPrintable(file), sdl.GetError());
-            return nullptr;
-        }
-        auto clip = std::make_unique<Clip>();
-        SDL_AudioCVT convert {};
-        const int needed = sdl.BuildAudioCVT(&convert, wave.format, wave.channels, wave.freq, Format, Channels, Frequency);
-        if (needed == 0) {
-            clip->assign(samples, samples + length);
-        } else if (needed > 0) {
-            clip->resize(size_t(length) * size_t(std::max(1, convert.len_mult)));
-            std::memcpy(clip->data(), samples, length);
-            convert.buf = clip->data();
-            convert.len = int(length);
-            if (sdl.ConvertAudio(&convert) == 0)
-                clip->resize(size_t(convert.len_cvt));
-            else
-                clip->clear();
-        }
-        sdl.FreeWAV(samples);
-        if (clip->empty()) {
-            qWarning("Sound \"%s\" cannot be played: %s", qPrintable(file), sdl.GetError());
-            return nullptr;
-        }
-        return m_clips.emplace(file, std::move(clip)).first->second.get();
-    }
-
-    static Uint32 LengthMs(const Clip& clip) { return Uint32(uint64_t(clip.size()) * 1000 / BytesPerSecond); }
-
-    // 441 frames at 22.05 kHz: 20 ms exactly, the longest from a click to its
-    // sound and the most a synchronous sound's wait can gain; a fight's cues
-    // last whole 20 ms steps, so its blows follow one another without a gap.
-    static constexpr int BufferFrames = 441;
-
-    std::mutex m_mutex; // guards what follows; never held while waiting for a sound to end
-    std::condition_variable m_opened;
-    State m_state = State::Waiting;
-    QString m_pending; // an asynchronous cue asked for before the device opened
-    std::map<QString, std::unique_ptr<Clip>> m_clips;
-    SDL_AudioDeviceID m_device = 0;
-    Voice m_voice;
+    const QString m_module;
+    const std::chrono::milliseconds m_openWait;
+    const std::shared_ptr<Shared> m_shared = std::make_shared<Shared>();
     std::thread m_loader;
     std::unique_ptr<AfterFirstPaint> m_trigger;
 };
@@ -339,5 +202,10 @@ private:
 
 std::unique_ptr<Sound> CreateDeviceSound()
 {
-    return std::make_unique<DeviceSound>();
+    return CreateDeviceSound(SoundModuleFile(), GameOpenWait);
+}
+
+std::unique_ptr<Sound> CreateDeviceSound(const QString& module, std::chrono::milliseconds openWait)
+{
+    return std::make_unique<DeviceSound>(module, openWait);
 }

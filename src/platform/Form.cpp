@@ -20,6 +20,10 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <QStaticText>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QStylePainter>
+#include <QTextLayout>
 #include <QValidator>
 
 #include <chrono>
@@ -34,18 +38,39 @@ namespace {
 
 // Below this a shrunk name would no longer be readable.
 constexpr int MinimumShrunkPixels = 6;
+// Wrapped lines keep this many pixels from the box's sides, so that no
+// line's ink runs into its border.
+constexpr int WrappedMargin = 1;
 
 QRect PixelRect(const ControlDesign& d)
 {
     return QRect(Px(d.Left), Px(d.Top), Px(d.Width), Px(d.Height));
 }
 
-// Faces the game carries whose bold is drawn by emboldening the regular
-// face, spaced out to the advances of the design's bold face.
-QHash<QString, double>& EmboldenedFaces()
+// How the game draws the bold of a face it carries that has no bold of its
+// own with the design's metrics.
+struct Emboldening {
+    // An outline face, emboldened by the font engine: its advances in
+    // percent, spaced out to those of the design's bold face.
+    double spacing = 0;
+    // A bitmap face, which no font engine emboldens: each glyph drawn again
+    // a pixel to the right and each advance a pixel wider, as a bitmap
+    // face's bold is made.
+    bool overstruck = false;
+};
+
+QHash<QString, Emboldening>& EmboldenedFaces()
 {
-    static QHash<QString, double> faces;
+    static QHash<QString, Emboldening> faces;
     return faces;
+}
+
+bool Overstruck(const QFont& font)
+{
+    if (font.weight() < QFont::DemiBold)
+        return false;
+    const auto emboldened = EmboldenedFaces().constFind(font.family());
+    return emboldened != EmboldenedFaces().cend() && emboldened->overstruck;
 }
 
 QFont DesignFont(const ControlDesign& d)
@@ -56,10 +81,64 @@ QFont DesignFont(const ControlDesign& d)
     font.setPixelSize(std::max(1, int(std::lround(d.Points * 96.0 / 72.0))));
     font.setWeight(QFont::Weight(std::clamp(d.Weight, 100, 900)));
     const auto emboldened = EmboldenedFaces().constFind(family);
-    if (emboldened != EmboldenedFaces().cend() && d.Weight >= QFont::DemiBold)
-        font.setLetterSpacing(QFont::PercentageSpacing, *emboldened);
+    if (emboldened != EmboldenedFaces().cend() && d.Weight >= QFont::DemiBold) {
+        if (emboldened->overstruck)
+            font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+        else if (emboldened->spacing > 0)
+            font.setLetterSpacing(QFont::PercentageSpacing, emboldened->spacing);
+    }
     return font;
 }
+
+// Draws text with the painter's font, a second time a pixel to the right
+// where the font is an overstruck bold.
+template <typename Draw>
+void DrawInk(QPainter& painter, Draw draw)
+{
+    draw(QPointF(0, 0));
+    if (Overstruck(painter.font()))
+        draw(QPointF(1, 0));
+}
+
+// Wrapped lines at full spacing. Some faces' metrics are tighter than their
+// glyphs, emboldened ones above all, so the lines are spaced by the ink of
+// the face's tallest ascenders and deepest descenders where that needs more
+// than the face's own spacing, with a clear row of pixels between them.
+class WrappedText {
+public:
+    WrappedText(const QString& text, const QFont& font, int width, Qt::Alignment align, Qt::LayoutDirection direction)
+        : m_layout(text, font)
+    {
+        const QFontMetrics metrics(font);
+        const QRect ink = metrics.tightBoundingRect(QStringLiteral("bdfhklgjpqy()"));
+        const int ascent = std::max(metrics.ascent(), -ink.top());
+        const int descent = std::max(metrics.descent(), ink.bottom() + 1);
+        const int pitch = std::max(metrics.lineSpacing(), -ink.top() + ink.bottom() + 2);
+        QTextOption option(align & Qt::AlignHorizontal_Mask);
+        option.setWrapMode(QTextOption::WordWrap);
+        option.setTextDirection(direction);
+        m_layout.setTextOption(option);
+        m_layout.beginLayout();
+        for (int top = 0;; top += pitch) {
+            QTextLine line = m_layout.createLine();
+            if (!line.isValid())
+                break;
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, top + ascent - line.ascent()));
+            m_width = std::max(m_width, int(std::ceil(line.naturalTextWidth())));
+            m_height = top + ascent + descent;
+        }
+        m_layout.endLayout();
+    }
+    // The widest line and the height of all the lines.
+    QSize Size() const { return QSize(m_width, m_height); }
+    void Draw(QPainter& painter, QPointF at) { m_layout.draw(&painter, at); }
+
+private:
+    QTextLayout m_layout;
+    int m_width = 0;
+    int m_height = 0;
+};
 
 void ApplyColours(QWidget* widget, const ControlDesign& d)
 {
@@ -305,15 +384,19 @@ void FormLabel::SetDesignFont(const QFont& font)
     setFont(font);
 }
 
+QSize FormLabel::TextSize() const
+{
+    if (wordWrap())
+        return WrappedText(text(), font(), contentsRect().width() - 2 * WrappedMargin, alignment(), layoutDirection()).Size()
+            + QSize(2 * WrappedMargin, 0);
+    const QFontMetrics metrics(font());
+    return QSize(metrics.horizontalAdvance(text()), metrics.height());
+}
+
 bool FormLabel::TextFits() const
 {
-    const QRect box = contentsRect();
-    const QFontMetrics metrics(font());
-    if (wordWrap()) {
-        const QRect needed = metrics.boundingRect(box, int(alignment()) | Qt::TextWordWrap, text());
-        return needed.width() <= box.width() && needed.height() <= box.height();
-    }
-    return metrics.horizontalAdvance(text()) <= box.width() && metrics.height() <= box.height();
+    const QSize needed = TextSize();
+    return needed.width() <= contentsRect().width() && needed.height() <= contentsRect().height();
 }
 
 void FormLabel::SetTextShrunkToFit(const QString& text)
@@ -369,12 +452,12 @@ const QStaticText& LaidOut(const QString& text, const QFont& font)
 }
 }
 
-// One line of plain text and a plain box, as the label itself would draw
-// them, from a layout kept for the next label with the same text; wrapped
-// text is left to the label.
+// Plain text and a plain box, as the label itself would draw them: one line
+// from a layout kept for the next label with the same text, wrapped lines at
+// full spacing.
 void FormLabel::paintEvent(QPaintEvent* event)
 {
-    if (wordWrap() || (text().isEmpty() && frameShape() == QFrame::NoFrame)) {
+    if (text().isEmpty() && frameShape() == QFrame::NoFrame) {
         QLabel::paintEvent(event);
         return;
     }
@@ -390,17 +473,72 @@ void FormLabel::paintEvent(QPaintEvent* event)
     if (text().isEmpty())
         return;
     const QRect box = contentsRect();
-    const QStaticText& laidOut = LaidOut(text(), font());
-    const QSizeF size = laidOut.size();
     const Qt::Alignment a = alignment();
-    const qreal x = a & Qt::AlignLeft ? box.left() : a & Qt::AlignRight ? box.right() + 1 - size.width()
-                                                                       : box.left() + (box.width() - size.width()) / 2;
-    const qreal y = a & Qt::AlignTop ? box.top() : a & Qt::AlignBottom ? box.bottom() + 1 - size.height()
-                                                                      : box.top() + (box.height() - size.height()) / 2;
+    const auto place = [&](QSizeF size) {
+        const qreal x = a & Qt::AlignLeft ? box.left() : a & Qt::AlignRight ? box.right() + 1 - size.width()
+                                                                           : box.left() + (box.width() - size.width()) / 2;
+        const qreal y = a & Qt::AlignTop ? box.top() : a & Qt::AlignBottom ? box.bottom() + 1 - size.height()
+                                                                          : box.top() + (box.height() - size.height()) / 2;
+        return QPointF(std::round(x), std::round(y));
+    };
     painter.setClipRect(box);
     painter.setFont(font());
     painter.setPen(ink);
-    painter.drawStaticText(QPointF(std::round(x), std::round(y)), laidOut);
+    if (wordWrap()) {
+        WrappedText lines(text(), font(), box.width() - 2 * WrappedMargin, a, layoutDirection());
+        // The lines are aligned across the box's width.
+        const QPointF at(box.left() + WrappedMargin, place(lines.Size()).y());
+        DrawInk(painter, [&](QPointF shift) { lines.Draw(painter, at + shift); });
+        return;
+    }
+    const QStaticText& laidOut = LaidOut(text(), font());
+    const QPointF at = place(laidOut.size());
+    DrawInk(painter, [&](QPointF shift) { painter.drawStaticText(at + shift, laidOut); });
+}
+
+void FormTextBox::initStyleOption(QStyleOptionFrame* option) const
+{
+    QLineEdit::initStyleOption(option);
+    // The box draws its own border.
+    option->lineWidth = 0;
+}
+
+void FormTextBox::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    if (!hasFrame())
+        return;
+    QPainter painter(this);
+    painter.setPen(hasFocus() ? palette().color(QPalette::Text) : QColor(128, 128, 128));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void FormButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    // The style draws the button alone; its caption and its focus are drawn
+    // here, the same in every style.
+    option.text.clear();
+    option.state &= ~QStyle::State_HasFocus;
+    painter.drawControl(QStyle::CE_PushButton, option);
+    QRect caption = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    if (option.state & (QStyle::State_Sunken | QStyle::State_On))
+        caption.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+            style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+    painter.setFont(font());
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    DrawInk(painter, [&](QPointF shift) {
+        painter.drawText(caption.translated(shift.toPoint()), Qt::AlignCenter | Qt::TextSingleLine, text());
+    });
+    if (hasFocus()) {
+        QPen dotted(palette().color(QPalette::ButtonText), 1);
+        dotted.setDashPattern({ 1, 1 });
+        painter.setPen(dotted);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(4, 4, -5, -5));
+    }
 }
 
 FormImage::FormImage(QWidget* parent) : QWidget(parent) { }
@@ -560,7 +698,7 @@ QWidget* Form::Create(const ControlDesign& d)
         widget = new LineControl(this, QPoint(Px(d.Left), Px(d.Top)), QPoint(Px(d.Width), Px(d.Height)), d.Fore.Color());
         break;
     case ControlKind::TextBox: {
-        auto* box = new QLineEdit(this);
+        auto* box = new FormTextBox(this);
         box->setText(QString::fromUtf8(d.Caption));
         box->setAlignment(d.Align);
         box->setFrame(d.Border);
@@ -570,7 +708,7 @@ QWidget* Form::Create(const ControlDesign& d)
         break;
     }
     case ControlKind::PushButton: {
-        auto* button = new QPushButton(QString::fromUtf8(d.Caption), this);
+        auto* button = new FormButton(QString::fromUtf8(d.Caption), this);
         widget = button;
         break;
     }
@@ -694,14 +832,15 @@ void InstallFonts(const QString& folder)
     // Faces that keep the designs' metrics but that fontconfig does not see.
     // The bold Tahoma at hand is the regular outline spaced wider, so it
     // would look regular: its bold is the regular face emboldened instead,
-    // spaced to the same advances.
+    // spaced to the same advances. MS Sans Serif is a bitmap face with no
+    // bold at all: its bold is overstruck.
     const struct {
         const char* file;
         const char* family;
-        double boldSpacing; // percent; 0: bold as the face gives it
+        Emboldening bold;
     } carried[] = {
-        { "tahoma.ttf", "Tahoma", 113.4 },
-        { "ms_sans_serif.ttf", "MS Sans Serif", 0 },
+        { "tahoma.ttf", "Tahoma", { .spacing = 113.4 } },
+        { "ms_sans_serif.ttf", "MS Sans Serif", { .overstruck = true } },
     };
     const QDir fonts(folder);
     for (const auto& face : carried) {
@@ -710,8 +849,7 @@ void InstallFonts(const QString& folder)
             qWarning("Font \"%s\" is missing or unreadable; a wider face stands in.", qPrintable(file));
             continue;
         }
-        if (face.boldSpacing > 0)
-            EmboldenedFaces().insert(QString::fromLatin1(face.family), face.boldSpacing);
+        EmboldenedFaces().insert(QString::fromLatin1(face.family), face.bold);
     }
 
     // Each design face, then the faces to try in its place, nearest first.

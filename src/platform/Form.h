@@ -78,6 +78,10 @@ public:
     // Whether the text, set in the label's font, fits its box: within the
     // width on one line, or within the height once wrapped.
     bool TextFits() const;
+    // The room the text takes in the label's font: its width on one line,
+    // or once wrapped the width of its longest line and the height of all
+    // its lines at full spacing.
+    QSize TextSize() const;
 Q_SIGNALS:
     void clicked();
 
@@ -90,6 +94,29 @@ protected:
 private:
     bool m_pressed = false;
     QFont m_designFont;
+};
+
+// A text box whose border stays when it loses focus: white around the text
+// it holds while it has focus, grey without.
+class FormTextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit FormTextBox(QWidget* parent) : QLineEdit(parent) { }
+
+protected:
+    void initStyleOption(QStyleOptionFrame* option) const override;
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A push button whose caption is drawn in the design font, bold included,
+// with a dotted frame inside it while it has focus.
+class FormButton : public QPushButton {
+    Q_OBJECT
+public:
+    FormButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) { }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // An image box: stretches its picture to the box, takes clicks while enabled.

@@ -13,6 +13,12 @@ QString GameFolder()
         .absolutePath();
 }
 
+QString SoundModuleFile()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../") + QStringLiteral(VARKOTH_LIBRARY_RELATIVE)
+                           + QLatin1Char('/') + QStringLiteral(VARKOTH_SOUND_MODULE));
+}
+
 bool EnterGameFolder()
 {
     const QString folder = GameFolder();

@@ -14,10 +14,13 @@ QString GameFolder();
 // Makes the game folder the working directory; when it is missing, says so
 // and stays in the current folder.
 bool EnterGameFolder();
+// The sound module, in the game's own library folder, which lies beside the
+// executable's folder as the game folder does.
+QString SoundModuleFile();
 
 // What every start of the game does before its first screen, in this order:
-// the window system's settings, the application object (no display is one
-// line and exit 1), the names the player's folder and the menu entry go by,
-// the end of the program left to the screen manager, then the game folder
-// and its fonts. argc must outlive the application, as for QApplication.
+// the application object (no display is one line and exit 1), the names
+// the player's folder and the menu entry go by, the end of the program left
+// to the screen manager, then the game folder and its fonts. argc must
+// outlive the application, as for QApplication.
 std::unique_ptr<QApplication> StartGameApplication(int& argc, char** argv);

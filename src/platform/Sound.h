@@ -1,60 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include "state/SoundCues.h"
 
+#include <QString>
+
+#include <chrono>
 #include <memory>
-#include <utility>
-#include <vector>
 
 enum class SoundMode { Async, Sync };
 
-// Plays one wave file by bare name from the working directory. A new sound
-// stops the one playing; a missing file or no audio device plays nothing and
-// reports nothing.
+// Plays the game's cues, one at a time: a new sound stops the one playing.
+// A missing sound or no audio device plays nothing, and the game goes on.
 class Sound {
 public:
     virtual ~Sound() = default;
-    void Play(const QString& file, SoundMode mode) { PlayFile(file, mode); }
-    // A cue of SoundCues.
-    void Play(const char* cue, SoundMode mode) { PlayFile(QString::fromLatin1(cue), mode); }
-
-protected:
-    virtual void PlayFile(const QString& file, SoundMode mode) = 0;
+    virtual void Play(SoundCue cue, SoundMode mode) = 0;
 };
 
-// Plays nothing; for benchmarks and headless runs.
-class SilentSound final : public Sound {
-protected:
-    void PlayFile(const QString&, SoundMode) override { }
-};
-
-// Remembers every cue in order, for tests.
-class RecordingSound final : public Sound {
-public:
-    struct Cue {
-        QString File;
-        SoundMode Mode;
-        bool operator==(const Cue&) const = default;
-    };
-    const std::vector<Cue>& Cues() const { return m_cues; }
-    QStringList Files() const
-    {
-        QStringList files;
-        for (const Cue& cue : m_cues)
-            files << cue.File;
-        return files;
-    }
-    void Clear() { m_cues.clear(); }
-
-protected:
-    void PlayFile(const QString& file, SoundMode mode) override { m_cues.push_back({ file, mode }); }
-
-private:
-    std::vector<Cue> m_cues;
-};
-
-// The player, through SDL2's audio. Created once; falls back to silence when no audio
-// device opens.
+// The player on the sound device, through the sound module in the game's
+// library folder, which brings SDL2 with it. Created once; the module is
+// loaded and the device opened on a thread of their own after the first
+// window has painted. No module, no SDL2 or no device is one line in the log
+// and silence.
 std::unique_ptr<Sound> CreateDeviceSound();
+// The same through the sound module at `module`, a synchronous cue waiting
+// at most `openWait` from the start of the opening for the device to open.
+std::unique_ptr<Sound> CreateDeviceSound(const QString& module, std::chrono::milliseconds openWait);

@@ -1,7 +1,4 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-list(APPEND VARKOTH_CORE_SOURCES
-  src/platform/Dice.cpp
-)
 list(APPEND VARKOTH_UI_SOURCES
   src/platform/Form.cpp
   src/platform/PictureCache.cpp
@@ -10,6 +7,7 @@ list(APPEND VARKOTH_UI_SOURCES
   src/platform/ServerClock.cpp
   src/platform/ScreenWindow.cpp
   src/platform/DeviceSound.cpp
+  src/platform/SoundDevice.h
   src/platform/QuitSignals.cpp
   src/platform/DisplayGuard.cpp
   src/platform/GameStart.cpp

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recruit/RecruitRules.h"
 
-#include "platform/Dice.h"
 #include "state/CreatureTable.h"
+#include "state/Dice.h"
 #include "state/GameState.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recruit/recru.h"
 
-#include "platform/Dice.h"
 #include "platform/Sound.h"
 #include "state/Artwork.h"
 #include "state/CreatureTable.h"
+#include "state/Dice.h"
 #include "state/GameState.h"
 #include "state/SoundCues.h"
 
@@ -139,13 +139,13 @@ void recru::HireOffer(int k)
 {
     if (Recruit::HireOffer(m_game.State, k) != Recruit::HireResult::Hired)
         return;
-    m_game.Sound.Play(SoundCues::SmallButton, SoundMode::Async);
+    m_game.Sound.Play(SoundCue::SmallButton, SoundMode::Async);
     HandOverTo(ScreenId::mainbrd1);
 }
 
 void recru::LeaveRecruiting()
 {
-    m_game.Sound.Play(SoundCues::BigButton, SoundMode::Async);
+    m_game.Sound.Play(SoundCue::BigButton, SoundMode::Async);
     Recruit::MarkVisited(m_game.State);
     HandOverTo(ScreenId::mainbrd1);
 }

@@ -77,7 +77,7 @@ void camp::LoadCamp()
 
 void camp::SaveAndExitGame()
 {
-    m_game.Sound.Play(SoundCues::BigButton, SoundMode::Async);
+    m_game.Sound.Play(SoundCue::BigButton, SoundMode::Async);
     const SaveResult saved = SaveGameAndMark(m_game.State);
     if (!saved.Ok) {
         // The game goes on rather than end unsaved.
@@ -91,12 +91,12 @@ void camp::SaveAndExitGame()
 
 void camp::ExitGame()
 {
-    m_game.Sound.Play(SoundCues::BigButton, SoundMode::Async);
+    m_game.Sound.Play(SoundCue::BigButton, SoundMode::Async);
     m_game.Screens.EndProgram();
 }
 
 void camp::ReturnFromCamp()
 {
-    m_game.Sound.Play(SoundCues::BigButton, SoundMode::Async);
+    m_game.Sound.Play(SoundCue::BigButton, SoundMode::Async);
     HandOverTo(ScreenId::mainbrd1);
 }

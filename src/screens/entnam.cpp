@@ -52,7 +52,7 @@ entnam::entnam(GameContext& game)
 
 void entnam::GenerateKingdom()
 {
-    m_game.Sound.Play(SoundCues::SmallButton, SoundMode::Async);
+    m_game.Sound.Play(SoundCue::SmallButton, SoundMode::Async);
     const QString name = TextBox(NameBox)->text();
     ::GenerateKingdom(m_game.State, m_game.Dice, name);
     m_game.Screens.Open(ScreenId::mainbrd1);

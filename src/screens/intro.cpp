@@ -47,7 +47,7 @@ intro::intro(GameContext& game)
 
 void intro::InitTitleScreen()
 {
-    m_game.Sound.Play(SoundCues::OpeningMusic, SoundMode::Async);
+    m_game.Sound.Play(SoundCue::OpeningMusic, SoundMode::Async);
     if (!SavedGameMarked())
         Label(LoadButton)->setEnabled(false);
 }
@@ -63,7 +63,7 @@ void intro::EmptyTitleScreen()
 
 void intro::StartNewGame()
 {
-    m_game.Sound.Play(SoundCues::Scroll, SoundMode::Async);
+    m_game.Sound.Play(SoundCue::Scroll, SoundMode::Async);
     EmptyTitleScreen();
     m_game.Screens.Open(ScreenId::entnam);
     m_game.Screens.SendToBack(this);
@@ -79,7 +79,7 @@ void intro::LoadSavedGame()
         message->show();
         return;
     }
-    m_game.Sound.Play(SoundCues::Scroll, SoundMode::Async);
+    m_game.Sound.Play(SoundCue::Scroll, SoundMode::Async);
     EmptyTitleScreen();
     m_game.State = *loaded.State;
     m_game.Screens.Open(ScreenId::mainbrd1);

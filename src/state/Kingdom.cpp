@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "state/Kingdom.h"
 
-#include "platform/Dice.h"
+#include "state/Dice.h"
 #include "state/GameState.h"
 #include "state/TerrainCatalogue.h"
 

@@ -107,15 +107,15 @@ const char* RareTerrains(int v)
     return RareTable[size_t(v)];
 }
 
-const char* RaritySound(TerrainClass terrainClass)
+std::optional<SoundCue> RaritySound(TerrainClass terrainClass)
 {
     switch (terrainClass) {
-    case TerrainClass::Common: return SoundCues::CommonFound;
-    case TerrainClass::Uncommon: return SoundCues::UncommonFound;
-    case TerrainClass::Rare: return SoundCues::RareFound;
+    case TerrainClass::Common: return SoundCue::CommonFound;
+    case TerrainClass::Uncommon: return SoundCue::UncommonFound;
+    case TerrainClass::Rare: return SoundCue::RareFound;
     case TerrainClass::Castle: break;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 const char* YieldCaptionAt(const TerrainRow& row, int position)

@@ -3,9 +3,11 @@
 
 #include <QString>
 
+#include <optional>
 #include <span>
 
 struct GameState;
+enum class SoundCue;
 
 enum class TerrainClass { Common, Uncommon, Rare, Castle };
 
@@ -50,8 +52,8 @@ const char* CommonTerrains(int v);
 const char* UncommonTerrains(int v);
 const char* RareTerrains(int v);
 
-// "cmlsnd.wav", "unclsnd.wav", "rarelsnd.wav"; nullptr for the castle.
-const char* RaritySound(TerrainClass terrainClass);
+// The found-square cue of a class; none for the castle.
+std::optional<SoundCue> RaritySound(TerrainClass terrainClass);
 
 // The yield caption a square at page position p shows.
 const char* YieldCaptionAt(const TerrainRow& row, int position);

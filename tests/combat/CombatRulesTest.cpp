@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "combat/CombatRules.h"
 #include "combat/EnemyTiers.h"
-#include "platform/Sound.h"
 #include "state/SoundCues.h"
+#include "support/RecordingSound.h"
 #include "support/ScriptedDice.h"
 #include "support/StuckDice.h"
 
@@ -29,9 +29,9 @@ public:
     {
         entries << QStringLiteral("%1 %2").arg(Side(side), caption);
     }
-    void PlayFile(const QString& file, SoundMode mode) override
+    void Play(SoundCue cue, SoundMode mode) override
     {
-        entries << QStringLiteral("%1 %2").arg(mode == SoundMode::Sync ? "sync" : "async", file);
+        entries << QStringLiteral("%1 %2").arg(mode == SoundMode::Sync ? "sync" : "async", SoundCues::File(cue));
     }
     static const char* Side(CombatSide side) { return side == CombatSide::Army ? "army" : "enemy"; }
 };
@@ -281,7 +281,7 @@ void CombatRulesTest::attackSoundNeverRepeatsTheLast()
         QCOMPARE(cue.Mode, SoundMode::Sync);
     QCOMPARE(dice.Remaining(), size_t(0));
     QCOMPARE(dice.Reseeds(), int(draws.size()));
-    QCOMPARE(QString::fromLatin1(SoundCues::AttackSounds[size_t(state.LastAttackSound)]), played.last());
+    QCOMPARE(QString::fromLatin1(SoundCues::File(SoundCues::AttackSound(state.LastAttackSound))), played.last());
 
     // Dice stuck on the last sound still end the redraws on another one.
     StuckDice stuck(last == 0 ? 1 : last);
@@ -289,7 +289,7 @@ void CombatRulesTest::attackSoundNeverRepeatsTheLast()
     sound.Clear();
     PlayAttackSounds(state, stuck, sound);
     QVERIFY(!sound.Cues().empty());
-    QVERIFY(sound.Files().first() != QString::fromLatin1(SoundCues::AttackSounds[size_t(last == 0 ? 1 : last)]));
+    QVERIFY(sound.Files().first() != QString::fromLatin1(SoundCues::File(SoundCues::AttackSound(last == 0 ? 1 : last))));
 }
 
 void CombatRulesTest::attackSoundsNeverRepeatOverManyCalls()
@@ -310,7 +310,7 @@ void CombatRulesTest::attackSoundsNeverRepeatOverManyCalls()
     for (const QString& file : files)
         heard.insert(file);
     QCOMPARE(heard.size(), 11);
-    QCOMPARE(QString::fromLatin1(SoundCues::AttackSounds[size_t(state.LastAttackSound)]), files.last());
+    QCOMPARE(QString::fromLatin1(SoundCues::File(SoundCues::AttackSound(state.LastAttackSound))), files.last());
 }
 
 void CombatRulesTest::bonusChain_data()

@@ -24,10 +24,9 @@ public:
     std::function<void()> DuringFirstSyncCue;
     RecordingSound Recorded;
 
-protected:
-    void PlayFile(const QString& file, SoundMode mode) override
+    void Play(SoundCue cue, SoundMode mode) override
     {
-        Recorded.Play(file, mode);
+        Recorded.Play(cue, mode);
         if (mode == SoundMode::Sync && DuringFirstSyncCue)
             std::exchange(DuringFirstSyncCue, nullptr)();
     }

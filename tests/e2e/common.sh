@@ -110,7 +110,7 @@ await_log() {
 place_mark() {
   marks=$((marks + 1))
   watch_send "mark $marks"
-  placed_line=$(await_log "^mark $marks\$" "$mark_line" "mark $marks") || die "the watch lost mark $marks"
+  placed_line=$(await_log "^mark $marks " "$mark_line" "mark $marks") || die "the watch lost mark $marks"
 }
 # The same, and what follows counts from there.
 mark() {
@@ -156,6 +156,12 @@ wm_settle() {
 probe() {
   local window="$1"; shift
   watch_send "probe $window $*"
+}
+
+# Milliseconds on the server's clock from the mark at line `$1` to the
+# paint at line `$2`.
+server_ms_between() {
+  awk -v a="$1" -v b="$2" 'NR == a { t = $3 } NR == b { print $5 - t; exit }' "$work/watch.log"
 }
 
 # The first paint of window `$1` after line `$2` whose first probe reads
@@ -279,10 +285,16 @@ region() {
 # beside it: `folder` holds it.
 new_session_folder() {
   folder="$work/session$1"
-  mkdir -p "$folder/bin" "$folder/share"
-  cp "$programs/varkoth" "$folder/bin/varkoth"
-  cp -r "$game_data" "$folder/share/varkoth"
+  copy_game "$folder"
   export XDG_DATA_HOME="$folder/data"
+}
+# The program, its sound module and its game folder, laid out below `$1` as
+# an install lays them out.
+copy_game() {
+  mkdir -p "$1/bin" "$1/share"
+  cp "$programs/varkoth" "$1/bin/varkoth"
+  cp -r "$programs/../lib" "$1/"
+  cp -r "$game_data" "$1/share/varkoth"
 }
 
 # Silence of the given length in the cues' own format: mono, 16 bits,

@@ -26,9 +26,8 @@ log "no display: exit $rc, \"$(cat "$work/err")\""
 start_xvfb
 start_watch
 export HOME="$work/home" SDL_AUDIODRIVER=dummy
-mkdir -p "$HOME" "$work/bin" "$work/share"
-cp "$programs/varkoth" "$work/bin/varkoth"
-cp -r "$game_data" "$work/share/varkoth"
+mkdir -p "$HOME"
+copy_game "$work"
 for cue in "${RARITY_CUES[@]}"; do silence "$work/share/varkoth/$cue" "$sound_seconds"; done
 
 # Background jobs of a script ignore SIGINT unless they run under job control.

@@ -19,7 +19,8 @@
 //                                  a rectangle drawn, at server time <ms>,
 //                                  with the mean brightness 0-1 of each probe
 //                                  region read just after
-//   mark <k>                       the server reached mark <k>
+//   mark <k> <ms>                  the server reached mark <k> at server
+//                                  time <ms>
 //   pong <id> <k>                  the window's program answered ping <k>
 //   wm <k>                         the window manager handled all requests
 //                                  made before wm-sync <k>
@@ -192,7 +193,7 @@ void OnEvent(XEvent& event)
         const Window w = event.xproperty.window;
         if (w == g_markWindow && event.xproperty.atom == g_markAtom) {
             const std::optional<unsigned long> k = Cardinal(w, g_markAtom);
-            Print("mark " + std::to_string(k.value_or(0)));
+            Print("mark " + std::to_string(k.value_or(0)) + " " + std::to_string(event.xproperty.time));
             break;
         }
         if (const auto sync = g_wmSyncs.find(w); sync != g_wmSyncs.end()) {

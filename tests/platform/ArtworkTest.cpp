@@ -15,6 +15,8 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 enum class Kind { Picture, Wave };
 }
@@ -72,15 +74,12 @@ void ArtworkTest::everyNamedFileIsThereAndReadable_data()
     // of two attack sounds in a row and a bonus cue on each side: 38 blows
     // of 0.2 s and two cues of 0.7 s come to 9 s, which leaves the sound player a
     // second of its own within the fight's 10 s.
-    const QSet<QString> blocking = { SoundCues::CommonFound, SoundCues::UncommonFound, SoundCues::RareFound,
-        SoundCues::CastleFound };
-    const QSet<QString> clicks = { SoundCues::SmallButton, SoundCues::BigButton };
-    for (const char* cue : SoundCues::NonAttackCues) {
-        const QString file = QLatin1String(cue);
-        Wave(file, blocking.contains(file) ? 1.2 : clicks.contains(file) ? 0.25 : 0.0);
+    const SoundCue blocking[] = { SoundCue::CommonFound, SoundCue::UncommonFound, SoundCue::RareFound, SoundCue::CastleFound };
+    const SoundCue clicks[] = { SoundCue::SmallButton, SoundCue::BigButton };
+    for (const SoundCues::CueFile& cue : SoundCues::Table) {
+        const bool attack = cue.Cue >= SoundCues::AttackSound(1);
+        Wave(QLatin1String(cue.File), std::ranges::count(blocking, cue.Cue) ? 1.2 : std::ranges::count(clicks, cue.Cue) ? 0.25 : attack ? 0.2 : 0.0);
     }
-    for (size_t i = 1; i < SoundCues::AttackSounds.size(); ++i)
-        Wave(QLatin1String(SoundCues::AttackSounds[i]), 0.2);
 }
 
 void ArtworkTest::everyNamedFileIsThereAndReadable()

@@ -1,13 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/GameStart.h"
+#include "platform/QuitSignals.h"
+#include "platform/SoundDevice.h"
 #include "support/GameFixture.h"
 #include "support/Placeholder.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <csignal>
+#include <cstring>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 // Stand-ins for the title, board page 1 and the camp: the screen manager
@@ -20,6 +36,68 @@ struct Fixture : GameFixture {
     }
 };
 void Settle() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// A folder of its own as the working directory, for as long as it lives,
+// with the cues a test copies there from the game folder.
+class SoundFolder {
+public:
+    SoundFolder() { QDir::setCurrent(m_dir.path()); }
+    ~SoundFolder() { QDir::setCurrent(m_game.path()); }
+    SoundFolder(const SoundFolder&) = delete;
+    SoundFolder& operator=(const SoundFolder&) = delete;
+
+    QString GameFile(const QString& name) const { return m_game.filePath(name); }
+    QString File(SoundCue cue) const { return m_dir.filePath(QString::fromLatin1(SoundCues::File(cue))); }
+    bool Copy(SoundCue cue) const { return QFile::copy(GameFile(QString::fromLatin1(SoundCues::File(cue))), File(cue)); }
+    // A copied cue's length, from its size: mono, 16 bits, 22.05 kHz.
+    qint64 LengthMs(SoundCue cue) const { return (QFileInfo(File(cue)).size() - 44) * 1000 / (22050 * 2); }
+
+private:
+    QDir m_game = QDir::current();
+    QTemporaryDir m_dir;
+};
+
+// Every warning said while it lives, from any thread.
+class Warnings {
+public:
+    Warnings() { s_previous = qInstallMessageHandler(Collect); }
+    ~Warnings() { qInstallMessageHandler(s_previous); }
+    Warnings(const Warnings&) = delete;
+    Warnings& operator=(const Warnings&) = delete;
+
+    QStringList Lines() const
+    {
+        std::lock_guard lock(s_mutex);
+        return std::exchange(s_lines, {});
+    }
+
+private:
+    static void Collect(QtMsgType type, const QMessageLogContext&, const QString& message)
+    {
+        std::lock_guard lock(s_mutex);
+        if (type == QtWarningMsg)
+            s_lines << message;
+    }
+    static inline std::mutex s_mutex;
+    static inline QStringList s_lines;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
+// A copy of the sound module at `to` with one name in it changed to another
+// of the same length: the entry point of another version, or the SDL2 it
+// needs.
+bool CopyModuleWith(const QString& to, const QByteArray& name, const QByteArray& other)
+{
+    QFile in(SoundModuleFile());
+    if (name.size() != other.size() || !in.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = in.readAll();
+    if (!bytes.contains(name))
+        return false;
+    bytes.replace(name, other);
+    QFile out(to);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+}
 }
 
 class PlatformTest : public QObject {
@@ -135,12 +213,48 @@ private Q_SLOTS:
         QCOMPARE(label->cursor().shape(), Qt::ArrowCursor);
     }
 
-    void labelsShowTextPlainly()
+    // What a player types, a lord's name, is drawn as typed: markup is
+    // letters like any other, on one line and wrapped alike.
+    void labelsDrawMarkupAsLetters_data()
     {
-        Fixture f;
-        FormLabel* label = f.Screens.Open(ScreenId::camp)->Label(PlaceholderScreen::BackButton);
-        label->setText(QStringLiteral("<b>Bran</b>"));
-        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("wrapped");
+        for (const bool wrapped : { false, true }) {
+            const char* how = wrapped ? "wrapped" : "one line";
+            QTest::addRow("bold tags, %s", how) << QStringLiteral("<b>Bran</b>") << wrapped;
+            QTest::addRow("an entity, %s", how) << QStringLiteral("&amp;&amp;&amp;") << wrapped;
+            QTest::addRow("a line break, %s", how) << QStringLiteral("Br<br>an") << wrapped;
+        }
+    }
+    void labelsDrawMarkupAsLetters()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, wrapped);
+        FormLabel label(nullptr);
+        label.SetDesignFont(QFont(QStringLiteral("DejaVu Sans"), 14));
+        label.setWordWrap(wrapped);
+        label.resize(600, 60);
+        label.setText(text);
+        const QImage shown = label.grab().toImage();
+        // The columns the text lights, against the label's own background.
+        const QRgb background = shown.pixel(shown.width() - 1, shown.height() - 1);
+        int left = shown.width(), right = -1, top = shown.height(), bottom = -1;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixel(x, y) != background) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        QVERIFY2(right >= 0, "the label drew nothing");
+        // Every letter of the markup is drawn, on one line: as wide as the
+        // text set plainly, and no taller than a line of it.
+        const QFontMetrics metrics(label.font());
+        const QRect plain = metrics.tightBoundingRect(text);
+        QVERIFY2(std::abs((right - left + 1) - plain.width()) <= 2,
+                 qPrintable(QStringLiteral("drawn %1 px wide, the text plainly %2 px").arg(right - left + 1).arg(plain.width())));
+        QVERIFY(bottom - top + 1 <= metrics.height());
     }
 
     void missingPictureLeavesTheBoxEmpty()
@@ -192,26 +306,126 @@ private Q_SLOTS:
         QVERIFY(!first.HasPicture());
     }
 
-    // The real sound player on SDL's dummy audio driver. Before any window has
-    // painted the device is not open: an asynchronous cue waits for it, a
+    // The real sound player on SDL's dummy audio driver, in a folder where
+    // one cue is missing and one is no wave. Before any window has painted
+    // the device is not open: an asynchronous cue waits for it, a
     // synchronous one opens it and waits.
     void soundPlayerPlaysSynchronouslyAndSurvivesMissingFiles()
     {
         qputenv("SDL_AUDIODRIVER", "dummy");
+        SoundFolder folder;
+        QVERIFY(folder.Copy(SoundCue::OpeningMusic) && folder.Copy(SoundCue::CommonFound));
+        QVERIFY(QFile::copy(folder.GameFile(QStringLiteral("desert.jpg")), folder.File(SoundCue::RareFound)));
         {
             // Ends without ever opening the device.
             std::unique_ptr<Sound> unused = CreateDeviceSound();
-            unused->Play(QStringLiteral("opmus.wav"), SoundMode::Async);
+            unused->Play(SoundCue::OpeningMusic, SoundMode::Async);
         }
-        std::unique_ptr<Sound> sound = CreateDeviceSound();
-        sound->Play(QStringLiteral("opmus.wav"), SoundMode::Async);
-        sound->Play(QStringLiteral("no-such-sound.wav"), SoundMode::Sync);
-        sound->Play(QStringLiteral("desert.jpg"), SoundMode::Sync);
+        std::unique_ptr<Sound> sound = CreateDeviceSound(SoundModuleFile(), std::chrono::seconds(60));
+        sound->Play(SoundCue::OpeningMusic, SoundMode::Async);
+        sound->Play(SoundCue::UncommonFound, SoundMode::Sync);
+        sound->Play(SoundCue::RareFound, SoundMode::Sync);
         QElapsedTimer clock;
         clock.start();
-        sound->Play(QStringLiteral("cmlsnd.wav"), SoundMode::Sync);
+        sound->Play(SoundCue::CommonFound, SoundMode::Sync);
         // A synchronous cue returns once it has played, not at once.
         QVERIFY(clock.elapsed() >= 20);
+    }
+
+    // No module, a broken one, one of another version, one whose SDL2 is
+    // missing, or no device: one line says so, and every cue after it is
+    // silence that holds nothing up.
+    void soundWithoutItsModuleIsOneLineAndSilence_data()
+    {
+        QTest::addColumn<QString>("module"); // how the module is made, in a folder of its own
+        QTest::addColumn<QString>("said");
+        QTest::newRow("missing") << "missing" << "is missing";
+        QTest::newRow("not a library") << "text" << "libvarkoth_sound";
+        QTest::newRow("another version") << "version" << "is not a sound module of this version";
+        QTest::newRow("SDL2 missing") << "no SDL2" << "libSDL2-2.0.so.X";
+        QTest::newRow("no audio device") << "no device" << "no audio";
+    }
+    void soundWithoutItsModuleIsOneLineAndSilence()
+    {
+        QFETCH(QString, module);
+        QTemporaryDir dir;
+        QString file = dir.filePath(QFileInfo(SoundModuleFile()).fileName());
+        if (module == QLatin1String("text")) {
+            QFile text(file);
+            QVERIFY(text.open(QIODevice::WriteOnly) && text.write(QByteArray(4096, 'x')) == 4096);
+        } else if (module == QLatin1String("version")) {
+            QVERIFY(CopyModuleWith(file, OpenSoundDeviceName, QByteArray(OpenSoundDeviceName).replace("Device1", "Device0")));
+        } else if (module == QLatin1String("no SDL2")) {
+            QVERIFY(CopyModuleWith(file, "libSDL2-2.0.so.0", "libSDL2-2.0.so.X"));
+        } else if (module == QLatin1String("no device")) {
+            file = SoundModuleFile();
+            qputenv("SDL_AUDIODRIVER", "no-such-driver");
+        }
+        SoundFolder folder;
+        QVERIFY(folder.Copy(SoundCue::CommonFound));
+        const Warnings warnings;
+        std::unique_ptr<Sound> sound = CreateDeviceSound(file, std::chrono::seconds(60));
+        sound->Play(SoundCue::OpeningMusic, SoundMode::Async);
+        // Waits for the opening, which fails.
+        sound->Play(SoundCue::CommonFound, SoundMode::Sync);
+        qputenv("SDL_AUDIODRIVER", "dummy");
+        // Five cues together take less than one of them would to play.
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < 5; ++i)
+            sound->Play(SoundCue::CommonFound, SoundMode::Sync);
+        QVERIFY2(clock.elapsed() < folder.LengthMs(SoundCue::CommonFound), "a silent cue held the game");
+        const QStringList lines = warnings.Lines();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines[0].startsWith(QLatin1String("No sound: ")) && lines[0].endsWith(QLatin1String(". The game plays on in silence.")),
+                 qPrintable(lines[0]));
+        QFETCH(QString, said);
+        QVERIFY2(lines[0].contains(said), qPrintable(lines[0]));
+    }
+
+    // A synchronous cue waiting for a device that a silent sound server
+    // keeps opening returns on a quit signal, long before its bound. Last:
+    // the signal cannot be taken back.
+    void aQuitSignalEndsTheWaitForTheDevice()
+    {
+        QTemporaryDir dir;
+        const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("silent")));
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        QVERIFY(size_t(path.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        QVERIFY(server >= 0);
+        QVERIFY(::bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && ::listen(server, 4) == 0);
+        qputenv("SDL_AUDIODRIVER", "pulseaudio");
+        qputenv("PULSE_SERVER", "unix:" + path);
+        // The signal comes once the device is talking to the server, and the
+        // connection is held, unanswered, until the program ends.
+        int connection = -1;
+        std::thread quit([&] {
+            connection = ::accept4(server, nullptr, nullptr, SOCK_CLOEXEC);
+            if (connection >= 0)
+                ::kill(::getpid(), SIGTERM);
+        });
+        const QuitSignals signals([] { });
+        SoundFolder folder;
+        QVERIFY(folder.Copy(SoundCue::CommonFound));
+        std::unique_ptr<Sound> sound = CreateDeviceSound(SoundModuleFile(), std::chrono::seconds(300));
+        QElapsedTimer clock;
+        clock.start();
+        sound->Play(SoundCue::CommonFound, SoundMode::Sync);
+        const qint64 waited = clock.elapsed();
+        // Ends the wait for a connection that never came.
+        ::shutdown(server, SHUT_RDWR);
+        quit.join();
+        QVERIFY2(connection >= 0, "the device never reached the silent server");
+        QVERIFY(QuitSignals::Requested());
+        // The server never answers: without the signal the cue would wait
+        // for its bound, or for the sound library to give up.
+        QVERIFY2(waited < 10000, qPrintable(QStringLiteral("waited %1 ms").arg(waited)));
+        sound.reset();
+        qunsetenv("PULSE_SERVER");
+        qputenv("SDL_AUDIODRIVER", "dummy");
     }
 };
 

@@ -12,13 +12,13 @@
 #include "combat/comres.h"
 #include "combat/pded.h"
 #include "combat/vict.h"
-#include "platform/Dice.h"
 #include "platform/Form.h"
 #include "platform/Sound.h"
 #include "recruit/recru.h"
 #include "screens/camp.h"
 #include "screens/entnam.h"
 #include "screens/intro.h"
+#include "state/Dice.h"
 #include "state/Kingdom.h"
 #include "state/Artwork.h"
 #include "state/CreatureTable.h"
@@ -28,6 +28,7 @@
 #include "state/TerrainCatalogue.h"
 #include "support/FileSizeLimit.h"
 #include "support/GameFixture.h"
+#include "support/SilentSound.h"
 #include "support/TemporaryPlayerFolder.h"
 
 #include <QDir>
@@ -113,10 +114,8 @@ QStringList TerrainPictures()
 QStringList SoundFiles()
 {
     QStringList files;
-    for (const char* cue : SoundCues::NonAttackCues)
-        files << QString::fromLatin1(cue);
-    for (size_t i = 1; i < SoundCues::AttackSounds.size(); ++i)
-        files << QString::fromLatin1(SoundCues::AttackSounds[i]);
+    for (const SoundCues::CueFile& cue : SoundCues::Table)
+        files << QString::fromLatin1(cue.File);
     return files;
 }
 
@@ -299,11 +298,10 @@ class SessionSound final : public Sound {
 public:
     void Use(std::unique_ptr<Sound> player) { m_player = std::move(player); }
 
-protected:
-    void PlayFile(const QString& file, SoundMode mode) override
+    void Play(SoundCue cue, SoundMode mode) override
     {
         if (m_player)
-            m_player->Play(file, mode);
+            m_player->Play(cue, mode);
     }
 
 private:
@@ -554,7 +552,7 @@ void BadFilesTest::everyFileBrokenAtOnce()
     folder.BreakAll(EveryFileTheGameReads(), damage);
     // The sound player meets the broken sounds; intact ones would only take their
     // time to play.
-    const bool brokenSounds = folder.IsBroken(QString::fromLatin1(SoundCues::RareFound));
+    const bool brokenSounds = folder.IsBroken(QString::fromLatin1(SoundCues::File(SoundCue::RareFound)));
     {
         Session s(brokenSounds);
         PlayShortGame(s, folder, damage, true);
@@ -632,7 +630,7 @@ void BadFilesTest::oneBrokenFileSpoilsOnlyItself_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<Damage>("damage");
-    const char* files[] = { "anriv.jpg", SoundCues::RareFound, SavedGameMarkerFile, Artwork::ButtonPlate };
+    const char* files[] = { "anriv.jpg", SoundCues::File(SoundCue::RareFound), SavedGameMarkerFile, Artwork::ButtonPlate };
     for (const char* file : files) {
         const Reach reach = IsPlayerFile(QString::fromLatin1(file)) ? Reach::PlayerFiles : Reach::AnyFile;
         for (const DamageRow& row : Damages)

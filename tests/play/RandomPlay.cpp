@@ -2,17 +2,17 @@
 #include "play/RandomPlay.h"
 
 #include "board/mainbrd1.h"
-#include "platform/Dice.h"
 #include "platform/Form.h"
 #include "platform/Screens.h"
-#include "platform/Sound.h"
 #include "recruit/recru.h"
 #include "screens/camp.h"
 #include "screens/entnam.h"
 #include "screens/intro.h"
+#include "state/Dice.h"
 #include "state/GameState.h"
 #include "state/TerrainCatalogue.h"
 #include "support/GameFixture.h"
+#include "support/SilentSound.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -10,8 +10,8 @@
 namespace {
 
 // One game with the recruiting screen and a stand-in for board page 1.
-struct Game : GameFixture {
-    Game()
+struct RecruitingGame : GameFixture {
+    RecruitingGame()
     {
         StandIn(ScreenId::mainbrd1, "The Kingdom of Vaskor: #1-20");
         State.Treasury = 100;
@@ -64,7 +64,7 @@ private Q_SLOTS:
 
 void RecruitScreenTest::loadingShowsThreeDifferentOffers()
 {
-    Game game;
+    RecruitingGame game;
     // Offer 2's starting row first repeats offer 1's, offer 3's both.
     game.Dice.Push({ 2, 2, 3, 2, 3, 4 });
     recru* screen = game.OpenRecruiting();
@@ -93,7 +93,7 @@ void RecruitScreenTest::costsTakeTheirDesignColours()
     QPalette themed = system;
     themed.setColor(QPalette::ButtonText, QColor(90, 20, 140));
     QGuiApplication::setPalette(themed);
-    Game game;
+    RecruitingGame game;
     game.Dice.Push({ 2, 3, 4 });
     recru* screen = game.OpenRecruiting();
     QGuiApplication::setPalette(system);
@@ -105,7 +105,7 @@ void RecruitScreenTest::costsTakeTheirDesignColours()
 
 void RecruitScreenTest::hireFillsTheGapAndReturnsToTheBoard()
 {
-    Game game;
+    RecruitingGame game;
     game.Occupy({ 1, 2, 4 });
     const QString fourth = game.State.ArmyUnitName[4];
     game.Dice.Push({ 2, 3, 4 });
@@ -127,7 +127,7 @@ void RecruitScreenTest::hireFillsTheGapAndReturnsToTheBoard()
 
 void RecruitScreenTest::exitOnlyUsesUpTheVisit()
 {
-    Game game;
+    RecruitingGame game;
     game.Occupy({ 1 });
     game.Dice.Push({ 2, 3, 4 });
     recru* screen = game.OpenRecruiting();
@@ -148,7 +148,7 @@ void RecruitScreenTest::exitOnlyUsesUpTheVisit()
 
 void RecruitScreenTest::castleOfSoulsOffersAreFreeForOneOpening()
 {
-    Game game;
+    RecruitingGame game;
     game.State.Treasury = 0;
     game.State.CastleOfSoulsFlag = 1;
     game.State.CircleOfStoneFlag = 1;
@@ -175,7 +175,7 @@ void RecruitScreenTest::castleOfSoulsOffersAreFreeForOneOpening()
 
 void RecruitScreenTest::fullArmySeesTheOffersButCannotHire()
 {
-    Game game;
+    RecruitingGame game;
     game.Occupy({ 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 });
     game.State.CastleOfSoulsFlag = 1; // the only way in with a full army
     game.Dice.Push({ 2, 3, 4 });
@@ -201,7 +201,7 @@ void RecruitScreenTest::fullArmySeesTheOffersButCannotHire()
 
 void RecruitScreenTest::noAffordableRowLeavesTheOffersEmpty()
 {
-    Game game;
+    RecruitingGame game;
     game.State.Treasury = 4;
     game.Dice.Push({ 50, 51, 52 });
     recru* screen = game.OpenRecruiting();
@@ -225,7 +225,7 @@ void RecruitScreenTest::missingPictureCanStillBeHired()
     const QString gameFolder = QDir::currentPath();
     QVERIFY(QDir::setCurrent(empty.path()));
     {
-        Game game;
+        RecruitingGame game;
         game.Dice.Push({ 2, 3, 4 });
         recru* screen = game.OpenRecruiting();
         QVERIFY(screen);
@@ -239,7 +239,7 @@ void RecruitScreenTest::missingPictureCanStillBeHired()
 
 void RecruitScreenTest::closeBoxOnlyClosesTheScreen()
 {
-    Game game;
+    RecruitingGame game;
     game.Dice.Push({ 2, 3, 4 });
     recru* screen = game.OpenRecruiting();
     QVERIFY(screen);

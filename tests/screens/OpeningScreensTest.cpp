@@ -60,6 +60,43 @@ private Q_SLOTS:
         QVERIFY(names->TextBox(entnam::NameBox)->hasFocus() || !names->isActiveWindow());
     }
 
+    // What a fresh game shows once the name is entered: no square of the
+    // kingdom explored on any page, and no army in the camp.
+    void aNewGameShowsAnUnexploredKingdomAndNoArmy()
+    {
+        GameFixture f;
+        GameFixture::ScriptKingdom(f.Dice, 60);
+        auto* names = f.Open<entnam>(ScreenId::entnam);
+        QTest::keyClicks(names->TextBox(entnam::NameBox), QStringLiteral("Bran"));
+        f.Click(names->PushButton(entnam::OkButton));
+        const struct {
+            ScreenId Page;
+            int First;
+            const char* Next; // the button to the next page looked at
+        } pages[] = {
+            { ScreenId::mainbrd1, 1, BoardPage::LowerPageButton },
+            { ScreenId::mainbrd2, 21, BoardPage::UpperPageButton },
+            { ScreenId::mainbrd3, 41, BoardPage::LowerPageButton },
+        };
+        for (const auto& page : pages) {
+            auto* shown = f.Find<BoardPage>(page.Page);
+            QVERIFY2(shown, ScreenName(page.Page));
+            for (int position = 1; position <= 20; ++position) {
+                QCOMPARE(shown->SquareNameLabel(position)->text(), QString::number(page.First + position - 1));
+                QVERIFY(!shown->SquareImage(position)->HasPicture());
+                QVERIFY(shown->SquareImage(position)->isEnabled());
+            }
+            f.Click(shown->Label(page.Next));
+        }
+        auto* page = f.Find<mainbrd1>(ScreenId::mainbrd1);
+        QVERIFY(page);
+        f.Click(page->Label(mainbrd1::CampButton));
+        auto* screen = f.Find<camp>(ScreenId::camp);
+        QVERIFY(screen);
+        for (int slot = 1; slot <= ArmySlotCount; ++slot)
+            QVERIFY(screen->Label(camp::ArmyLineLabels[size_t(slot)])->isHidden());
+    }
+
     void nameBoxTakesTwentyCharactersAsSeen_data()
     {
         QTest::addColumn<QString>("typed");

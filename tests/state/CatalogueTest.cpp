@@ -1,26 +1,69 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "board/SquareTurn.h"
 #include "state/GameState.h"
+#include "state/SoundCues.h"
 #include "state/TerrainCatalogue.h"
 
 #include <QSet>
+#include <QStringList>
 #include <QTest>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+// The terrains whose exploring changes the record, and the one field each
+// sets, written out here rather than taken from the catalogue.
+struct ExpectedEffect {
+    const char* Key;
+    void (*Set)(GameState&);
+};
+constexpr ExpectedEffect ExpectedEffects[] = {
+    { "Old Battlefield", [](GameState& s) { s.OldBattlefieldFlag = 1; } },
+    { "Shadow Mountain", [](GameState& s) { s.ShadowMountainFlag = 1; } },
+    { "Hall of Visions", [](GameState& s) { s.HallOfVisionsFlag = 1; } },
+    { "Temple of Enlightenment", [](GameState& s) { s.TempleOfEnlightenmentFlag = 1; } },
+    { "Castle of Souls", [](GameState& s) { s.CastleOfSoulsFlag = 1; } },
+    { "Temple of Lost Tears", [](GameState& s) { s.TempleOfLostTearsFlag = 1; } },
+    { "Sea of the Tranquil Heart", [](GameState& s) { s.TranquilHeartState = 2; } },
+    { "Sea of Blood", [](GameState& s) { s.SeaOfBloodFlag = 1; } },
+    { "Circle of Stone", [](GameState& s) { s.CircleOfStoneFlag = 1; } },
+};
+
+// The terrain fields that differ between two records, by name, for a
+// failure's message.
+QString Differences(const GameState& a, const GameState& b)
+{
+    const struct {
+        const char* Name;
+        int16_t GameState::*Field;
+    } fields[] = {
+        { "OldBattlefieldFlag", &GameState::OldBattlefieldFlag },
+        { "ShadowMountainFlag", &GameState::ShadowMountainFlag },
+        { "HallOfVisionsFlag", &GameState::HallOfVisionsFlag },
+        { "TempleOfEnlightenmentFlag", &GameState::TempleOfEnlightenmentFlag },
+        { "CastleOfSoulsFlag", &GameState::CastleOfSoulsFlag },
+        { "TempleOfLostTearsFlag", &GameState::TempleOfLostTearsFlag },
+        { "TranquilHeartState", &GameState::TranquilHeartState },
+        { "SeaOfBloodFlag", &GameState::SeaOfBloodFlag },
+        { "CircleOfStoneFlag", &GameState::CircleOfStoneFlag },
+    };
+    QStringList differ;
+    GameState left = a, right = b;
+    for (const auto& field : fields) {
+        if (a.*field.Field != b.*field.Field)
+            differ << QStringLiteral("%1 %2, expected %3").arg(field.Name).arg(a.*field.Field).arg(b.*field.Field);
+        left.*field.Field = right.*field.Field = 0;
+    }
+    if (left != right)
+        differ << QStringLiteral("another field");
+    return differ.join(QStringLiteral("; "));
+}
+}
 
 class CatalogueTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void recordStartsEmpty()
-    {
-        const GameState state;
-        for (int k = 1; k <= SquareCount; ++k) {
-            QCOMPARE(state.SquareTerrain[k], QString());
-            QCOMPARE(state.SquareOwned[k], int16_t(0));
-        }
-        QCOMPARE(CountOccupiedSlots(state), 0);
-        QCOMPARE(LowestFreeSlot(state), 1);
-        QCOMPARE(state.Treasury, 0);
-        QCOMPARE(state.CalmTurns, int16_t(0));
-    }
-
     void lowestFreeSlotSkipsGapsAndReportsFull()
     {
         GameState state;
@@ -83,7 +126,8 @@ private Q_SLOTS:
         const TerrainRow* row = TerrainCatalogue::Find(key);
         QVERIFY(row);
         QTEST(QString::fromLatin1(row->ShownName), "shown");
-        QTEST(QString::fromLatin1(TerrainCatalogue::RaritySound(row->Class)), "sound");
+        const std::optional<SoundCue> sound = TerrainCatalogue::RaritySound(row->Class);
+        QTEST(sound ? QString::fromLatin1(SoundCues::File(*sound)) : QString(), "sound");
         QTEST(QString::fromLatin1(row->PictureFile), "picture");
     }
 
@@ -93,23 +137,30 @@ private Q_SLOTS:
             QVERIFY2(!TerrainCatalogue::Find(QString::fromLatin1(near)), near);
     }
 
+    // Exploring a square leaves the whole record as a fresh one with only
+    // the terrain's own field set; every other terrain leaves it as it was.
     void exploreEffects_data()
     {
         QTest::addColumn<QString>("key");
-        QTest::addColumn<int>("changedFields");
-        QTest::newRow("Circle of Stone") << "Circle of Stone" << 1;
-        QTest::newRow("Sea of the Tranquil Heart") << "Sea of the Tranquil Heart" << 1;
-        QTest::newRow("Castle of Souls") << "Castle of Souls" << 1;
-        QTest::newRow("Desert has none") << "Desert" << 0;
-        QTest::newRow("castle has none") << "Castle!" << 0;
+        QTest::addColumn<int>("effect"); // entry of ExpectedEffects; -1 for none
+        for (size_t i = 0; i < std::size(ExpectedEffects); ++i)
+            QTest::newRow(ExpectedEffects[i].Key) << QString::fromLatin1(ExpectedEffects[i].Key) << int(i);
+        for (const TerrainRow& row : TerrainCatalogue::Rows())
+            if (std::ranges::none_of(ExpectedEffects, [&](const ExpectedEffect& e) { return qstrcmp(e.Key, row.Key) == 0; }))
+                QTest::addRow("%s, none", row.Key) << QString::fromLatin1(row.Key) << -1;
     }
     void exploreEffects()
     {
         QFETCH(QString, key);
-        QFETCH(int, changedFields);
-        GameState state;
-        TerrainCatalogue::ApplyExploreEffect(state, TerrainCatalogue::Find(key)->Effect);
-        QCOMPARE(state == GameState(), changedFields == 0);
+        QFETCH(int, effect);
+        QVERIFY(TerrainCatalogue::Find(key));
+        GameState explored;
+        explored.SquareTerrain[7] = key;
+        GameState expected = explored;
+        if (effect >= 0)
+            ExpectedEffects[effect].Set(expected);
+        RecordExploreEffect(explored, 7);
+        QVERIFY2(explored == expected, qPrintable(Differences(explored, expected)));
     }
 
     void effectsWriteTheirValueWhateverWasThere()

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/Sound.h"
 #include "support/GameWiring.h"
+#include "support/RecordingSound.h"
 #include "support/ScriptedDice.h"
 
 #include <QApplication>

@@ -1,20 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/GameWiring.h"
 
-#include "screens/GameScreens.h"
 #include "state/CreatureTable.h"
 #include "support/Placeholder.h"
 
 #include <QCoreApplication>
 
-GameWiring::GameWiring(::Dice& dice, ::Sound& sound) : Context { State, dice, sound, Screens }
+GameWiring::GameWiring(::Dice& dice, ::Sound& sound) : Game(dice, sound)
 {
-    Screens.SetContext(&Context);
     Screens.SetEnder([this] {
         Ended = true;
         ++Endings;
     });
-    RegisterGameScreens(Screens);
 }
 
 GameWiring::~GameWiring()

@@ -1,25 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/Screens.h"
-#include "state/GameState.h"
+#include "screens/Game.h"
 
-class Dice;
-class Sound;
-
-// One game wired as main() wires it, around the dice and the sound player
-// given: the record, the screen manager with every screen of the game, and
-// the end of the program recorded instead of quitting the event loop. Every
-// test and benchmark that plays through the screens starts from here.
-struct GameWiring {
+// The game as main() builds it, around the dice and the sound player given,
+// with the end of the program recorded instead of quitting the event loop.
+// Every test and benchmark that plays through the screens starts from here.
+struct GameWiring : Game {
     GameWiring(::Dice& dice, ::Sound& sound);
     ~GameWiring();
-    GameWiring(const GameWiring&) = delete;
-    GameWiring& operator=(const GameWiring&) = delete;
 
-    GameState State;
-    ::Screens Screens;
-    GameContext Context;
     bool Ended = false;
     int Endings = 0; // how often the end of the program ran
 

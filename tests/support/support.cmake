@@ -12,5 +12,7 @@ add_library(varkoth_test_support STATIC
   tests/support/GameWiring.h
   tests/support/Placeholder.cpp
   tests/support/Placeholder.h
+  tests/support/RecordingSound.h
+  tests/support/SilentSound.h
 )
 target_link_libraries(varkoth_test_support PUBLIC varkoth_ui varkoth_test_core)

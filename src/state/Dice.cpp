@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/Dice.h"
+#include "state/Dice.h"
 
 #include <chrono>
 
