@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "combat/comdisp.h"
 
+#include "platform/InputGate.h"
 #include "platform/Sound.h"
 #include "state/Artwork.h"
 
@@ -118,11 +119,13 @@ void comdisp::Fight()
     RepaintNow();
 }
 
-// Clicks made while the synchronous sounds held the thread are delivered
-// now, while the button is hidden and the handler refuses them, so none of
-// them counts as the second click.
+// Clicks made while the synchronous sounds held the thread are dropped by
+// the gate; those it cannot date are delivered now, while the button is
+// hidden and the handler refuses them. None of them counts as the second
+// click.
 void comdisp::DropStaleInput()
 {
+    InputGate::DropInputMadeSoFar();
     QCoreApplication::processEvents();
 }
 

@@ -1,13 +1,45 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Screens.h"
 
+#include "platform/InputGate.h"
 #include "platform/ScreenWindow.h"
+#include "platform/WindowSystem.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <functional>
 #include <vector>
+
+namespace {
+// Runs once a window has painted its next frame, back in the event loop.
+class AfterPaint final : public QObject {
+public:
+    AfterPaint(QWidget* window, std::function<void()> then) : QObject(window), m_then(std::move(then))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && m_then) {
+            QTimer::singleShot(0, parent(), std::exchange(m_then, nullptr));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_then;
+};
+
+void AfterFirstPaint(QWidget* window, std::function<void()> then)
+{
+    new AfterPaint(window, std::move(then));
+}
+}
 
 const char* ScreenName(ScreenId id)
 {
@@ -76,14 +108,28 @@ Screen* Screens::Open(ScreenId id)
         return slot;
     if (m_showWindows) {
         if (inGameWindow) {
-            if (!Window().isVisible())
+            if (!Window().isVisible()) {
                 HoldWindowsBehind();
+                // Until the window's first frame, the title is what shows:
+                // what is clicked on it meanwhile is no click on this screen.
+                Window().AfterNextPaint([] { InputGate::DropInputMadeSoFar(); });
+            }
             Window().Present(screen);
         } else {
             screen->ShowMaximized();
             screen->raise();
             screen->activateWindow();
+            // Its caption follows its first frame, as in the game's window.
+            AfterFirstPaint(screen, [screen = QPointer<Screen>(screen)] {
+                if (screen)
+                    WindowSystem::Current().SendCaption(screen);
+            });
         }
+        // What the player clicked or typed while the screen was being made
+        // was meant for the one before: it is dropped. The title is the
+        // first screen, with nothing before it.
+        if (id != ScreenId::intro)
+            InputGate::DropInputMadeSoFar();
     }
     return screen;
 }

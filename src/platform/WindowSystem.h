@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -31,6 +33,9 @@ public:
     // has handled them: a frame painted before a sound that holds the event
     // loop is on the screen when the sound starts.
     virtual void Sync() { }
+    // Milliseconds on the display server's 32-bit clock, the one that
+    // stamps its input events; nothing where that clock cannot be read.
+    virtual std::optional<uint32_t> InputClock() { return std::nullopt; }
 
 protected:
     // Keeps a shown window at the size the window system gave it, wherever

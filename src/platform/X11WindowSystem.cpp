@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QMargins>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QSet>
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -83,6 +85,7 @@ public:
     // again, which a synchronous sound holds off: send it and wait until the
     // server has drawn it.
     void Sync() override { XSync(m_display, False); }
+    std::optional<uint32_t> InputClock() override;
 
 private:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
@@ -102,8 +105,62 @@ private:
     QHash<Window, QPointer<QWidget>> m_windows;
     QSet<Window> m_mapped;
     QHash<Window, int> m_claims;
+    // Of each window, the sequence of a request sent just before the last
+    // picture of it whole, or the one due for its map: what the server
+    // exposed before that is drawn.
+    QHash<Window, uint32_t> m_paintedWholeAt;
+    // Sees the game's windows paint.
+    class PaintWatch final : public QObject {
+    public:
+        explicit PaintWatch(X11WindowSystem& system) : m_system(system) { }
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override;
+
+    private:
+        X11WindowSystem& m_system;
+    };
+    PaintWatch m_paintWatch { *this };
     QSet<Window> m_gone;
+    // A connection of the clock's own: events on the toolkit's connection
+    // belong to the toolkit.
+    struct Clock {
+        Display* display = nullptr;
+        Window window = 0;
+        Atom atom = None;
+        ~Clock()
+        {
+            if (display)
+                XCloseDisplay(display);
+        }
+    };
+    std::unique_ptr<Clock> m_clock;
+    bool m_clockFailed = false;
 };
+
+std::optional<uint32_t> X11WindowSystem::InputClock()
+{
+    if (!m_clock) {
+        if (m_clockFailed)
+            return std::nullopt;
+        m_clockFailed = true;
+        auto clock = std::make_unique<Clock>();
+        clock->display = XOpenDisplay(DisplayString(m_display));
+        if (!clock->display)
+            return std::nullopt;
+        clock->window = XCreateWindow(clock->display, DefaultRootWindow(clock->display), -1, -1, 1, 1, 0, CopyFromParent,
+            InputOnly, CopyFromParent, 0, nullptr);
+        XSelectInput(clock->display, clock->window, PropertyChangeMask);
+        clock->atom = XInternAtom(clock->display, "_VARKOTH_CLOCK", False);
+        m_clock = std::move(clock);
+        m_clockFailed = false;
+    }
+    // A property change comes back stamped with the server's time.
+    XChangeProperty(m_clock->display, m_clock->window, m_clock->atom, XA_STRING, 8, PropModeAppend, nullptr, 0);
+    XEvent event {};
+    XWindowEvent(m_clock->display, m_clock->window, PropertyChangeMask, &event);
+    return uint32_t(event.xproperty.time);
+}
 
 std::optional<QMargins> X11WindowSystem::FrameOf(Window window)
 {
@@ -174,6 +231,8 @@ void X11WindowSystem::ShowMaximized(QWidget* window)
     }
     Place(window, *frame);
     m_windows.insert(id, window);
+    m_paintedWholeAt.remove(id);
+    window->installEventFilter(&m_paintWatch);
     m_claims.remove(id);
     RefuseMoves(id);
     // Mapped in the maximized state, a window openbox cannot maximize (it
@@ -288,10 +347,22 @@ bool X11WindowSystem::nativeEventFilter(const QByteArray& type, void* message, q
     if (kind == XCB_MAP_NOTIFY) {
         const auto* mapped = reinterpret_cast<const xcb_map_notify_event_t*>(event);
         if (mapped->event == mapped->window && m_windows.contains(mapped->window)) {
+            // The toolkit answers a map with a whole picture, sent after
+            // whatever it sends from now on.
+            if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+                m_paintedWholeAt[mapped->window] = xcb_no_operation(x11->connection()).sequence;
             m_mapped.insert(mapped->window);
             ClaimMaximized(mapped->window);
         }
         return false;
+    }
+    // The toolkit paints a window whole as it maps, and again for every
+    // exposure the map brings, though that first picture covers them: an
+    // exposure the server made before a whole picture is dropped.
+    if (kind == XCB_EXPOSE) {
+        const auto* exposed = reinterpret_cast<const xcb_expose_event_t*>(event);
+        const auto painted = m_paintedWholeAt.constFind(exposed->window);
+        return painted != m_paintedWholeAt.cend() && int32_t(event->full_sequence - *painted) < 0;
     }
     if (kind == XCB_UNMAP_NOTIFY) {
         const auto* unmapped = reinterpret_cast<const xcb_unmap_notify_event_t*>(event);
@@ -317,6 +388,20 @@ bool X11WindowSystem::nativeEventFilter(const QByteArray& type, void* message, q
                 window->close();
         },
         Qt::QueuedConnection);
+    return false;
+}
+
+bool X11WindowSystem::PaintWatch::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Paint || !watched->isWidgetType())
+        return false;
+    auto* window = static_cast<QWidget*>(watched);
+    if (!window->isWindow() || !QRegion(window->rect()).subtracted(static_cast<QPaintEvent*>(event)->region()).isEmpty())
+        return false;
+    // The picture goes out after this event, behind the no-op.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && x11->connection())
+        m_system.m_paintedWholeAt[Window(window->internalWinId())] = xcb_no_operation(x11->connection()).sequence;
     return false;
 }
 

@@ -3,6 +3,7 @@ list(APPEND VARKOTH_UI_SOURCES
   src/platform/Form.cpp
   src/platform/PictureCache.cpp
   src/platform/Screens.cpp
+  src/platform/InputGate.cpp
   src/platform/ScreenWindow.cpp
   src/platform/DeviceSound.cpp
   src/platform/SoundDevice.h

@@ -68,7 +68,9 @@ public:
         if (m_device == 0)
             return;
         SDL_CloseAudioDevice(m_device);
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // The module is the only user of SDL: all of it goes, with what it
+        // keeps besides the audio.
+        SDL_Quit();
     }
 
     std::chrono::milliseconds Start(const QString& file) override
@@ -184,8 +186,10 @@ private:
 extern "C" Q_DECL_EXPORT SoundDevice* VARKOTH_OPEN_SOUND_DEVICE(QString* error)
 {
     auto device = std::make_unique<SdlSoundDevice>();
-    if (!device->Open(error))
-        return nullptr;
-    return device.release();
+    const bool opened = device->Open(error);
+    // Called on a thread of the game's that ends soon after, which SDL does
+    // not know: what SDL keeps for that thread goes now.
+    SDL_TLSCleanup();
+    return opened ? device.release() : nullptr;
 }
 static_assert(std::is_same_v<decltype(&VARKOTH_OPEN_SOUND_DEVICE), OpenSoundDeviceFunction>);

@@ -1,7 +1,31 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# What the end-to-end scripts share: their messages, their X server, and the
-# game's windows by caption and controls at their design places. Sourced by
-# play.sh, installed.sh and signals.sh once `work` and `e2e_name` are set.
+# What the end-to-end scripts share: their messages and work folder, their X
+# server and window manager, the watch that tells them what the game did,
+# and the game's windows by caption and controls at their design places.
+#
+# Every decision rests on what the game did, in the X server's own order:
+# before a click the script places a mark in the watch's log, and what
+# follows the mark is what the click caused. A screen has opened when its
+# window is painted whole; its caption is the one the window carried at that
+# paint. A wait ends on the event it waits for; its deadline only names what
+# never came.
+#
+# Sourced by each script once `e2e_name` is set; the script's first two
+# arguments are the program folder and the game folder.
+
+programs="$1"
+game_data="$2"
+# A hand-over, its sounds and the sanitizer build on a loaded machine.
+readonly wait_seconds=90
+
+failures=0
+pid=""
+xvfb=""
+wm=""
+watcher=""
+marks=0
+mark_line=0
+work=$(mktemp -d)
 
 log() { echo "$e2e_name: $*"; }
 # A wrong result that leaves the game playable: noted, and the run goes on.
@@ -10,74 +34,297 @@ fail() { echo "$e2e_name: FAILED: $*" >&2; failures=$((failures + 1)); }
 die() {
   echo "$e2e_name: FATAL: $*" >&2
   [ -s "$work/game.log" ] && { echo "--- the game's output:" >&2; tail -n 30 "$work/game.log" >&2; }
+  [ -s "$work/watch.log" ] && { echo "--- the last of the watch:" >&2; tail -n 15 "$work/watch.log" >&2; }
   exit 1
 }
 
-# A fresh X server of its own; `xvfb` holds its process for the cleanup.
-# It never resets: a game started while the server resets after the last
-# one ended could not connect.
+cleanup() {
+  [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
+  [ -n "$watcher" ] && { exec 7>&-; kill "$watcher" 2>/dev/null; }
+  [ -n "$wm" ] && kill "$wm" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  chmod -R u+w "$work" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+alive() { [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; }
+
+# ---- the X server, the window manager and the watch ---------------------------
+# A fresh X server of its own. It never resets: a game started while the
+# server resets after the last one ended could not connect.
 start_xvfb() {
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
   xvfb=$!
-  for _ in $(seq 1 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
+  local deadline=$((SECONDS + 30))
+  until [ -s "$work/display" ]; do
+    kill -0 "$xvfb" 2>/dev/null || die "Xvfb did not start"
+    [ $SECONDS -lt $deadline ] || die "Xvfb gave no display within 30 s"
+    sleep 0.05
   done
-  [ -s "$work/display" ] || die "Xvfb did not start"
   export DISPLAY=":$(head -n 1 "$work/display")"
-  unset QT_QPA_PLATFORM XDG_DATA_HOME
+  unset QT_QPA_PLATFORM XDG_DATA_HOME WAYLAND_DISPLAY
 }
 
-# The id of the game's visible window with this caption, other than `$2`
-# and the title window, once `title` holds it. Needs `pid`.
-await_window() {
-  local caption="$1" other="${2:-}" w
-  for _ in $(seq 1 300); do
-    kill -0 "$pid" 2>/dev/null || return 1
-    for w in $(xdotool search --onlyvisible --pid "$pid" --name "^$caption\$" 2>/dev/null); do
-      [ "$w" != "$other" ] && [ "$w" != "${title:-}" ] && { echo "$w"; return 0; }
-    done
-    sleep 0.1
+# A window manager, as on a desktop: windows are framed and maximized by it.
+start_wm() {
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  wm=$!
+  local deadline=$((SECONDS + 30))
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    kill -0 "$wm" 2>/dev/null || die "the window manager did not start"
+    [ $SECONDS -lt $deadline ] || die "the window manager did not start within 30 s"
+    sleep 0.05
   done
-  return 1
 }
 
-# A click in the middle of a control of the given window, placed in twips.
+# The watch runs from before the game starts until the script ends.
+start_watch() {
+  mkfifo "$work/watch.in"
+  "$programs/varkoth_watch" <"$work/watch.in" >"$work/watch.log" 2>"$work/watch.err" &
+  watcher=$!
+  exec 7>"$work/watch.in"
+  await_log '^ready$' 0 "the watch to start" >/dev/null || die "the watch did not start: $(cat "$work/watch.err")"
+}
+watch_send() { echo "$*" >&7; }
+
+# The number of the first log line after line `from` that matches `regex`,
+# once it is there. Fails when the deadline passes, or when the game it
+# waits on has ended and the line has still not come.
+await_log() {
+  local regex="$1" from="$2" what="$3" deadline=$((SECONDS + wait_seconds)) found gone=0
+  while :; do
+    found=$(awk -v from="$from" -v re="$regex" 'NR > from && $0 ~ re { print NR; exit }' "$work/watch.log")
+    [ -n "$found" ] && { echo "$found"; return 0; }
+    [ "$gone" = 1 ] && { echo "the game ended while waiting for $what" >&2; return 1; }
+    kill -0 "$watcher" 2>/dev/null || { echo "the watch ended while waiting for $what" >&2; return 1; }
+    # One more look once the game is gone: its last events are in the log.
+    [ -n "$pid" ] && ! kill -0 "$pid" 2>/dev/null && gone=1 && continue
+    [ $SECONDS -lt $deadline ] || { echo "no $what within $wait_seconds s" >&2; return 1; }
+    sleep 0.05
+  done
+}
+
+# Places the next mark and waits until the watch has it: what the log shows
+# after `placed_line` came after this moment.
+place_mark() {
+  marks=$((marks + 1))
+  watch_send "mark $marks"
+  placed_line=$(await_log "^mark $marks " "$mark_line" "mark $marks") || die "the watch lost mark $marks"
+}
+# The same, and what follows counts from there.
+mark() {
+  place_mark
+  mark_line=$placed_line
+}
+
+# Ends the step begun at the last mark, whose hand-overs are checked, and
+# begins the next one, named `$1`: what its click is.
+step_what=""
+step_screens=0
+next_step() {
+  local from=$mark_line
+  mark
+  [ -n "$pid" ] && [ -n "$step_what" ] && check_handovers "$from" "$mark_line" "$step_what" "$step_screens"
+  step_what="$1"
+  step_screens=0
+}
+# The last step, once the game has ended.
+last_step() {
+  [ -n "$step_what" ] && check_handovers "$mark_line" "$(wc -l <"$work/watch.log")" "$step_what" "$step_screens"
+  step_what=""
+  step_screens=0
+}
+
+# Waits until the program owning window `$1` has handled everything sent to
+# it before now: its answer to a ping comes back through its event loop.
+settle() {
+  marks=$((marks + 1))
+  watch_send "ping $1 $marks"
+  await_log "^pong $1 $marks\$" "$mark_line" "an answer from window $1" >/dev/null
+}
+
+# Has the window manager handle every request made before now.
+wm_settle() {
+  marks=$((marks + 1))
+  watch_send "wm-sync $marks"
+  await_log "^wm $marks\$" "$mark_line" "the window manager's answer" >/dev/null || die "the window manager did not answer"
+}
+
+# Brightness 0-1 of the given regions of window `$1` at each of its paints
+# from the next mark on; none given: no more.
+probe() {
+  local window="$1"; shift
+  watch_send "probe $window $*"
+}
+
+# Milliseconds on the server's clock from the mark at line `$1` to the
+# paint at line `$2`.
+server_ms_between() {
+  awk -v a="$1" -v b="$2" 'NR == a { t = $3 } NR == b { print $5 - t; exit }' "$work/watch.log"
+}
+
+# The first paint of window `$1` after line `$2` whose first probe reads
+# brighter than `$3`.
+bright_paint_after() {
+  awk -v id="$1" -v from="$2" -v above="$3" \
+    'NR > from && $1 == "paint" && $2 == id && NF >= 6 && $6 > above { print NR; exit }' "$work/watch.log"
+}
+await_bright_paint() {
+  local id="$1" from="$2" above="$3" what="$4" found deadline=$((SECONDS + wait_seconds))
+  until found=$(bright_paint_after "$id" "$from" "$above") && [ -n "$found" ]; do
+    alive || return 1
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.05
+  done
+  echo "$found"
+}
+
+# ---- screens as the watch saw them ----------------------------------------------
+# A hand-over paints the game's window whole once, then sends the new
+# screen's caption (the same one again, where it stays), so a screen is a
+# whole paint followed by a caption of that window, with no other paint of
+# it between.
+# The screens after line `$1` in windows of the game's (or of process `$2`),
+# a line each as "line<TAB>window<TAB>caption", the line being its whole
+# paint.
+screens_after() {
+  awk -v from="$1" -v pid="${2:-$pid}" '
+    $1 == "window" { owner[$2] = $3; next }
+    $1 == "caption" {
+      c = $0; sub(/^caption [^ ]+ ?/, "", c); caption[$2] = c
+      if (($2 in painted) && c != "") { print painted[$2] "\t" $2 "\t" c; delete painted[$2] }
+      next
+    }
+    NR <= from || owner[$2] != pid { next }
+    $1 == "paint" && $3 == "whole" && caption[$2] != "" { painted[$2] = NR; next }
+    $1 == "paint" { delete painted[$2] }' "$work/watch.log"
+}
+# The first of them; nothing while none has come.
+first_screen_after() { screens_after "$1" | head -n 1; }
+
+# Waits for the screen that follows the last mark; it becomes the screen in
+# front: `screen_id`, `screen_caption` and `screen_line`, the line of its
+# paint.
+screen_id=""
+screen_caption="(none)"
+screen_line=0
+await_screen() {
+  local what="${1:-a screen after \"$screen_caption\"}" deadline=$((SECONDS + wait_seconds)) found gone=0
+  while :; do
+    found=$(first_screen_after "$mark_line")
+    [ -n "$found" ] && break
+    [ "$gone" = 1 ] && die "the game ended while waiting for $what"
+    alive || { gone=1; continue; }
+    [ $SECONDS -lt $deadline ] || die "$what did not come within $wait_seconds s"
+    sleep 0.05
+  done
+  IFS=$'\t' read -r screen_line screen_id screen_caption <<<"$found"
+  step_screens=$((step_screens + 1))
+}
+
+# What a hand-over must look like, over the log from line `$1` to `$2`, a
+# step that opened `$4` screens: each window of the game's that shows a
+# screen (the emptied title does not) painted whole once for a screen it
+# opened and never otherwise, so no black or half-drawn frame comes before
+# a screen and no second paint after it; and a caption or icon changed only
+# right after the whole picture, with nothing else drawn into that window
+# between. The emptied title's caption empties behind the game's window.
+check_handovers() {
+  local from="$1" to="$2" what="$3" screens="$4" faults
+  faults=$(awk -v from="$from" -v to="$to" -v pid="$pid" -v screens="$screens" '
+    $1 == "window" { owner[$2] = $3; next }
+    $1 == "caption" { c = $0; sub(/^caption [^ ]+ ?/, "", c); caption[$2] = c }
+    NR <= from || NR > to || owner[$2] != pid { next }
+    ($1 == "caption" && caption[$2] != "") || $1 == "icon" {
+      if (stale[$2]) print "window " $2 " changed its " $1 " over a picture drawn before"
+      next
+    }
+    $1 == "paint" && $3 == "whole" {
+      stale[$2] = 0
+      if (caption[$2] == "") next
+      if (screens == 0) print "window " $2 " was painted whole, with no new screen to show"
+      else if (++whole[$2] == 2) print "window " $2 " was painted whole twice"
+      next
+    }
+    $1 == "paint" { stale[$2] = 1 }' "$work/watch.log")
+  [ -z "$faults" ] || fail "$what: $(printf '%s' "$faults" | sort -u | paste -sd ';')"
+}
+
+# The screen that follows the last mark must carry one of the given
+# captions. `called_for` lists every screen so awaited, in order.
+called_for=()
+expect_next() {
+  local wanted
+  await_screen
+  called_for+=("$screen_caption")
+  log "  -> $screen_caption"
+  for wanted in "$@"; do
+    [ "$screen_caption" = "$wanted" ] && return 0
+  done
+  die "\"$screen_caption\" came where one of [$(printf '%s|' "$@")] was due"
+}
+
+# ---- clicks ------------------------------------------------------------------
+# A click in the middle of a control of the screen in front, a step of its
+# own.
+click() {
+  alive || die "the game is gone before a click on \"$screen_caption\""
+  next_step "a click on \"$screen_caption\" at $*"
+  click_in "$screen_id" "$@"
+}
+
+# A click in the middle of a control of a window, placed in twips.
 click_in() {
   xdotool mousemove --window "$1" $(( ($2 + $4 / 2) / 15 )) $(( ($3 + $5 / 2) / 15 )) click 1
 }
 
-# The game's screens after the title follow one another in one window. A
-# watch started before a click tells whether the click opened a screen: the
-# new screen paints the window whole. Needs `repaints` and `pid`.
-watch_for_screen() {
-  stop_watch
-  "$repaints" "$1" 60 >"$work/repaints" 2>/dev/null &
-  watcher=$!
-  for _ in $(seq 1 100); do
-    grep -q ready "$work/repaints" && return 0
-    sleep 0.02
-  done
-  die "could not watch window $1"
+# Brightness and red-minus-blue of regions of a window, a line each.
+look_at() {
+  local window="$1"; shift
+  "$programs/varkoth_regions" "$window" "$@"
 }
-stop_watch() {
-  [ -n "${watcher:-}" ] && { kill "$watcher" 2>/dev/null; wait "$watcher" 2>/dev/null; }
-  watcher=""
+
+# The region of a control, in pixels, shrunk by a margin so borders and
+# outlines stay out.
+region() {
+  local left=$1 top=$2 width=$3 height=$4 margin=${5:-0}
+  echo "$(( left / 15 + margin )),$(( top / 15 + margin )),$(( width / 15 - 2 * margin )),$(( height / 15 - 2 * margin ))"
 }
-# Stops the watch and forgets what it saw: a screen opened is counted once.
-forget_watch() {
-  stop_watch
-  : >"$work/repaints"
+
+# A copy of the game in a folder of its own, with the player's folder
+# beside it: `folder` holds it.
+new_session_folder() {
+  folder="$work/session$1"
+  copy_game "$folder"
+  export XDG_DATA_HOME="$folder/data"
 }
-screen_opened() { grep -q whole "$work/repaints" 2>/dev/null; }
-# Waits until the watched window shows a new screen.
-await_screen() {
-  for _ in $(seq 1 300); do
-    kill -0 "$pid" 2>/dev/null || return 1
-    screen_opened && { stop_watch; return 0; }
-    sleep 0.1
-  done
-  return 1
+# The program, its sound module and its game folder, laid out below `$1` as
+# an install lays them out.
+copy_game() {
+  mkdir -p "$1/bin" "$1/share"
+  cp "$programs/varkoth" "$1/bin/varkoth"
+  cp -r "$programs/../lib" "$1/"
+  cp -r "$game_data" "$1/share/varkoth"
+}
+
+# Silence of the given length in the cues' own format: mono, 16 bits,
+# 22.05 kHz. A long sound holds a square turn long enough to act during it.
+le32() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $(($1 >> 8 & 255)))\\x$(printf %02x $(($1 >> 16 & 255)))\\x$(printf %02x $(($1 >> 24 & 255)))"; }
+silence() {
+  local file="$1" seconds="$2" bytes=$(( 22050 * 2 * $2 ))
+  { printf 'RIFF'; le32 $(( 36 + bytes )); printf 'WAVEfmt '; le32 16
+    printf '\x01\x00\x01\x00'; le32 22050; le32 44100; printf '\x02\x00\x10\x00'
+    printf 'data'; le32 "$bytes"; head -c "$bytes" /dev/zero; } >"$file"
+}
+readonly RARITY_CUES=(cmlsnd.wav unclsnd.wav rarelsnd.wav fndcas.wav)
+
+# The squares explored in a saved game, 1-60, one per line.
+saved_squares() {
+  tr -d ' \n' <"$1" | grep -o '"SquareOwned":\[[^]]*\]' | sed 's/.*\[//; s/\]//' | tr , '\n' | awk '$1 == 1 { print NR }'
+}
+saved_number() {
+  tr -d ' \n' <"$1" | grep -o "\"$2\":-\?[0-9]*" | cut -d: -f2
 }
 
 # ---- captions and design places, twips ("left top width height") -------------
@@ -128,4 +375,11 @@ page_caption() {
 }
 page_of_caption() {
   case "$1" in "$CAPTION_PAGE1") echo 1 ;; "$CAPTION_PAGE2") echo 2 ;; "$CAPTION_PAGE3") echo 3 ;; *) echo 0 ;; esac
+}
+page_button() { # from page $1 to page $2
+  case "$1$2" in
+    12) echo "$PAGE1_TO_PAGE2" ;; 13) echo "$PAGE1_TO_PAGE3" ;;
+    21) echo "$PAGE2_TO_PAGE1" ;; 23) echo "$PAGE2_TO_PAGE3" ;;
+    31) echo "$PAGE3_TO_PAGE1" ;; 32) echo "$PAGE3_TO_PAGE2" ;;
+  esac
 }

@@ -6,26 +6,12 @@
 # saved game loaded from the title and saved again at once, which must write
 # the very same file: the load paid no second income.
 #
-# usage: installed.sh <cmake> <build folder> <varkoth_regions> <varkoth_repaints>
+# usage: installed.sh <program folder> <game folder> <cmake> <build folder>
 set -u
-cmake="$1"; build=$(realpath "$2"); regions=$(realpath "$3"); repaints=$(realpath "$4")
-
-pid=""
-xvfb=""
-failures=0
-work=$(mktemp -d)
 e2e_name=installed
-prefix="$work/prefix"
-
 . "$(dirname "$0")/common.sh"
-cleanup() {
-  stop_watch
-  [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  chmod -R u+w "$work" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+cmake="$3"; build=$(realpath "$4")
+prefix="$work/prefix"
 
 # ---- the install -----------------------------------------------------------------
 "$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || { cat "$work/install.log"; die "cmake --install failed"; }
@@ -44,34 +30,35 @@ find "$prefix" -printf '%p %s %T@\n' | sort >"$work/install.before"
 
 # ---- the X server and the player ---------------------------------------------
 start_xvfb
+start_watch
 export SDL_AUDIODRIVER=dummy
 cd "$work" || die "no work folder"
 
-
 # Brightness of a control given in twips, a few pixels inside its edges.
 brightness() {
-  "$regions" "$1" "$(( $2 / 15 + 4 )),$(( $3 / 15 + 4 )),$(( $4 / 15 - 8 )),$(( $5 / 15 - 8 ))" | cut -d' ' -f1
+  look_at "$1" "$(( $2 / 15 + 4 )),$(( $3 / 15 + 4 )),$(( $4 / 15 - 8 )),$(( $5 / 15 - 8 ))" | cut -d' ' -f1
 }
 
 start_game() {
+  next_step "the start of the game"
   "$prefix/bin/varkoth" >>"$work/game.log" 2>&1 &
   pid=$!
-  title=""
-  title=$(await_window "$CAPTION_TITLE") || die "no title window appeared"
-  sleep 0.5
+  expect_next "$CAPTION_TITLE"
+  title=$screen_id
 }
 
 save_from_the_camp() {
-  click_in "$1" $PAGE1_CAMP
-  local camp; camp=$(await_window "$CAPTION_CAMP") || die "no camp"
-  click_in "$camp" $CAMP_SAVE
-  for _ in $(seq 1 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
+  click $PAGE1_CAMP
+  expect_next "$CAPTION_CAMP"
+  click $CAMP_SAVE
+  local deadline=$((SECONDS + wait_seconds))
+  while alive; do
+    [ $SECONDS -lt $deadline ] || die "the game did not end after \"Save And Exit Game\""
+    sleep 0.05
   done
-  kill -0 "$pid" 2>/dev/null && die "the game did not end after \"Save And Exit Game\""
   wait "$pid"; local rc=$?
   pid=""
+  step_what=""
   [ "$rc" -eq 0 ] || die "the game exited with $rc after saving"
 }
 
@@ -86,25 +73,22 @@ for attempt in 1 2 3; do
   mkdir -p "$HOME"
   start_game
   greyed=$(brightness "$title" $TITLE_LOAD)
-  click_in "$title" $TITLE_START
-  names=$(await_window "$CAPTION_NAME") || die "no name entry"
-  click_in "$names" $NAME_BOX
+  click $TITLE_START
+  expect_next "$CAPTION_NAME"
+  click $NAME_BOX
   xdotool type --delay 20 "Aldric"
   xdotool key Return
-  page=$(await_window "$CAPTION_PAGE1") || die "no board page 1"
-  sleep 0.5
-  watch_for_screen "$page"
-  click_in "$page" $(cell 1)
-  await_screen || die "nothing followed the square turn"
-  if [ "$(xdotool getwindowname "$page")" = "$CAPTION_PAGE1" ]; then
-    sleep 0.5
-    awk -v v="$(brightness "$page" $(cell 1))" 'BEGIN { exit !(v > 0.02) }' \
+  expect_next "$CAPTION_PAGE1"
+  click $(cell 1)
+  await_screen
+  if [ "$screen_caption" = "$CAPTION_PAGE1" ]; then
+    awk -v v="$(brightness "$screen_id" $(cell 1))" 'BEGIN { exit !(v > 0.02) }' \
       || fail "the explored square shows no picture from the installed game folder"
-    save_from_the_camp "$page"
+    save_from_the_camp
     break
   fi
-  log "the turn led to \"$(xdotool getwindowname "$page")\"; a fresh player"
-  kill -KILL "$pid"; wait "$pid" 2>/dev/null; pid=""
+  log "the turn led to \"$screen_caption\"; a fresh player"
+  kill -KILL "$pid"; wait "$pid" 2>/dev/null; pid=""; step_what=""
 done
 [ -f "$player/varkoth.sav" ] || die "no saved game in $player"
 [ "$(cat "$player/svi.vrk")" = 1 ] || fail "the marker does not offer the saved game"
@@ -115,10 +99,9 @@ log "saved into $player"
 start_game
 awk -v a="$(brightness "$title" $TITLE_LOAD)" -v b="$greyed" 'BEGIN { exit !(a > b + 0.005) }' \
   || fail "\"Load a Saved Game\" is not offered"
-click_in "$title" $TITLE_LOAD
-page=$(await_window "$CAPTION_PAGE1") || die "the saved game did not load"
-sleep 0.5
-save_from_the_camp "$page"
+click $TITLE_LOAD
+expect_next "$CAPTION_PAGE1"
+save_from_the_camp
 cmp -s "$work/first.sav" "$player/varkoth.sav" \
   || fail "saving the loaded game at once wrote a different game: $(diff <(tr , '\n' <"$work/first.sav") <(tr , '\n' <"$player/varkoth.sav") | head -n 6 | paste -sd ' ')"
 log "loaded and saved again: the same game"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the real game in a real X server the way a player does: screens are
-# found by their captions, controls are clicked at their design places, the
+# known by their captions, controls are clicked at their design places, the
 # lord's name is typed. The dice are the game's own, so every step reads what
 # the screen shows instead of assuming an outcome.
 #
@@ -14,155 +14,27 @@
 # fresh folder.
 #
 # A window manager runs, as on a desktop: every screen must be shown
-# maximized at a size the player cannot change. Frames are read as the X
-# server holds them, so a fight must be seen row by row and an explored
+# maximized at a size the player cannot change. Every hand-over must paint
+# the game's window once, whole, with its caption. Paints are read as the X
+# server gets them, so a fight must be seen row by row and an explored
 # square while its sound plays.
 #
-# usage: play.sh <varkoth binary> <varkoth_wmclose> <varkoth_regions> <varkoth_frames> <varkoth_repaints> <game folder>
+# usage: play.sh <program folder> <game folder>
 set -u
-game_binary="$1"; wmclose="$2"; regions="$3"; frames="$4"; repaints="$5"; game_data="$6"
-
-readonly wait_seconds=40 # a screen's hand-over, sounds and a slow build included
-readonly quiet_seconds=2 # how long a click that must change nothing is watched
-failures=0
-pid=""
-xvfb=""
-wm=""
-capture=""
-work=$(mktemp -d)
 e2e_name=e2e
-
 . "$(dirname "$0")/common.sh"
-cleanup() {
-  stop_watch
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  [ -n "$capture" ] && kill "$capture" 2>/dev/null
-  [ -n "$wm" ] && kill "$wm" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
-# ---- the X server ----------------------------------------------------------
 start_xvfb
+start_wm
+start_watch
 # The dummy driver plays at the sounds' own pace, silently.
 export SDL_AUDIODRIVER=dummy
 
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm=$!
-for _ in $(seq 1 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || die "the window manager did not start"
-
-
-# ---- the window system -----------------------------------------------------
-title_id="" # the title window, kept by id: the game empties its caption
-screen_id="" # the game screen in front
-screen_caption=""
-
-alive() { kill -0 "$pid" 2>/dev/null; }
-
-# Game screens on show, as "id<TAB>caption"; the title window counts only
-# while it is the title screen itself.
-game_screens() {
-  local w name
-  # The game's own windows only: the window manager shows some of its own.
-  for w in $(xdotool search --all --onlyvisible --pid "$pid" --name '' 2>/dev/null); do
-    name=$(xdotool getwindowname "$w" 2>/dev/null) || continue
-    [ -n "$name" ] || continue
-    [ "$w" = "$title_id" ] && [ "$title_emptied" = 1 ] && continue
-    printf '%s\t%s\n' "$w" "$name"
-  done
-}
-
-# Waits until exactly one game screen shows and it is not the one in front
-# before: another window, or the game's window painted whole by a screen
-# opened anew in it; it becomes the screen in front.
-next_screen() {
-  local deadline=$(( SECONDS + wait_seconds )) shown opened
-  while [ $SECONDS -lt $deadline ]; do
-    alive || die "the game ended while \"$screen_caption\" was in front"
-    # Asked before the captions are read: a screen that opens in between
-    # shows with its own caption on the next round.
-    opened=0
-    screen_opened && opened=1
-    shown=$(game_screens)
-    if [ -n "$shown" ] && [ "$(printf '%s\n' "$shown" | wc -l)" -eq 1 ] \
-      && { [ "${shown%%$'\t'*}" != "$screen_id" ] || [ "$opened" = 1 ]; }; then
-      forget_watch
-      screen_id="${shown%%$'\t'*}"
-      screen_caption="${shown#*$'\t'}"
-      log "  -> $screen_caption"
-      await_paint
-      return 0
-    fi
-    sleep 0.1
-  done
-  die "no new screen followed \"$screen_caption\" within $wait_seconds s (showing: $(game_screens | cut -f2 | paste -sd '|'))"
-}
-
-# A window is mapped before the game has painted it: wait until it shows
-# something and two readings agree.
-await_paint() {
-  local geometry width height before="" now
-  geometry=$(xdotool getwindowgeometry "$screen_id" 2>/dev/null | awk '/Geometry/ { print $2 }')
-  width=${geometry%x*}; height=${geometry#*x}
-  [ -n "$width" ] && [ -n "$height" ] || return 0
-  for _ in $(seq 1 50); do
-    now=$("$regions" "$screen_id" "0,0,$width,$height" 2>/dev/null) || return 0
-    if [ "$now" = "$before" ] && awk -v v="${now%% *}" 'BEGIN { exit !(v > 0.005) }'; then
-      return 0
-    fi
-    before=$now
-    sleep 0.1
-  done
-}
-
-# The screen that follows must carry one of the given captions.
-expect_next() {
-  local wanted
-  next_screen
-  for wanted in "$@"; do
-    [ "$screen_caption" = "$wanted" ] && return 0
-  done
-  die "\"$screen_caption\" came where one of [$(printf '%s|' "$@")] was due"
-}
-
-# A click in the middle of a control of the screen in front, watched for
-# the screen it may open.
-click() {
-  alive || die "the game is gone before a click on \"$screen_caption\""
-  if [ -z "${watcher:-}" ] || ! kill -0 "$watcher" 2>/dev/null; then
-    screen_opened || watch_for_screen "$screen_id"
-  fi
-  click_in "$screen_id" "$@"
-}
-
-# A click that must change nothing: the same screen stays alone in front.
-click_changes_nothing() {
-  local what="$1"; shift
-  forget_watch
-  click "$@"
-  sleep "$quiet_seconds"
-  alive || die "the game ended after a click on $what"
-  local shown
-  shown=$(game_screens)
-  [ "$shown" = "$screen_id"$'\t'"$screen_caption" ] || fail "a click on $what changed the screens to: $(printf '%s' "$shown" | cut -f2 | paste -sd '|')"
-  screen_opened && fail "a click on $what opened \"$screen_caption\" anew"
-}
-
-# The region of a control, in pixels, shrunk by a margin so borders and
-# outlines stay out.
-region() {
-  local left=$1 top=$2 width=$3 height=$4 margin=${5:-0}
-  echo "$(( left / 15 + margin )),$(( top / 15 + margin )),$(( width / 15 - 2 * margin )),$(( height / 15 - 2 * margin ))"
-}
+title_id=""
 
 # Brightness and red-minus-blue of controls of the screen in front, a line each.
 look() {
-  "$regions" "$screen_id" "$@" || die "could not read \"$screen_caption\""
+  look_at "$screen_id" "$@" || die "could not read \"$screen_caption\""
 }
 
 # Yellow text is what an enabled board button shows; greyed text has none.
@@ -193,30 +65,19 @@ check_window_fixed() {
   [ "$(( width + left + right )) $(( height + top + bottom ))" = "$area" ] \
     || fail "$what and its frame ($before, frame $extents) do not fill the work area $area"
   xdotool windowsize "$id" 400 300
-  sleep 0.5
+  # Once the window manager has answered, it has dealt with the request.
+  wm_settle
   after=$(xdotool getwindowgeometry "$id" | awk '/Geometry/ { print $2 }')
   [ "$after" = "$before" ] || fail "$what was resized from $before to $after"
   log "  $what is maximized at a fixed $before"
 }
 
-# ---- frames as they reach the X server ----------------------------------------
-# Starts reading the frames of the screen in front, with the given regions.
-start_capture() {
-  "$frames" "$screen_id" "$wait_seconds" "$@" >"$work/frames" 2>/dev/null &
-  capture=$!
-}
-stop_capture() {
-  [ -n "$capture" ] && { kill "$capture" 2>/dev/null; wait "$capture" 2>/dev/null; }
-  capture=""
-}
-
 # ---- the program -------------------------------------------------------------
 start_game() {
   log "starting the game"
+  next_step "the start of the game"
   "$folder/bin/varkoth" >>"$work/game.log" 2>&1 &
   pid=$!
-  title_id=""; title_emptied=0; screen_id=""; screen_caption="(start)"
-  forget_watch
   expect_next "$CAPTION_TITLE"
   title_id="$screen_id"
   [ "${window_checked:-0}" = 1 ] || { check_window_fixed; window_checked=1; }
@@ -224,13 +85,14 @@ start_game() {
 
 # Waits for the program to end by itself and expects a clean exit.
 expect_program_end() {
-  local what="$1" rc
-  for _ in $(seq 1 $(( wait_seconds * 10 ))); do
-    alive || break
-    sleep 0.1
+  local what="$1" rc deadline=$((SECONDS + wait_seconds))
+  while alive; do
+    [ $SECONDS -lt $deadline ] || die "the game did not end after $what"
+    sleep 0.05
   done
-  alive && die "the game did not end after $what"
   wait "$pid"; rc=$?
+  await_log "^gone $title_id\$" "$mark_line" "the title window to go" >/dev/null || fail "the title window outlived the game"
+  last_step
   pid=""
   [ "$rc" -eq 0 ] || die "the game exited with $rc after $what"
   log "the game ended cleanly after $what"
@@ -275,73 +137,80 @@ combat_fought=0
 game_over=0
 fight_watched=0
 
-# On the recruiting screen: hire the first offer that takes the click, or
-# leave when none does. Ends on board page 1.
+# On the recruiting screen: hire the first offer that shows a creature (one
+# the treasury cannot pay is shown empty), or leave when none does. Ends on
+# board page 1.
 recruit() {
-  local offer k=0
-  for offer in "${RECRUIT_OFFERS[@]}"; do
-    k=$((k + 1))
-    click $offer
-    sleep "$quiet_seconds"
-    if [ "$(game_screens)" != "$screen_id"$'\t'"$screen_caption" ] || screen_opened; then
+  local k values
+  mapfile -t values < <(look "$(region ${RECRUIT_OFFERS[0]} 10)" "$(region ${RECRUIT_OFFERS[1]} 10)" "$(region ${RECRUIT_OFFERS[2]} 10)")
+  for k in 0 1 2; do
+    if awk -v v="${values[$k]%% *}" 'BEGIN { exit !(v > 0.02) }'; then
+      click ${RECRUIT_OFFERS[$k]}
       expect_next "$CAPTION_PAGE1"
-      log "hired offer $k"
+      log "hired offer $((k + 1))"
       hired=1
       # A hire uses up recruiting for this turn.
       recruit_button_yellow && fail "\"Recruit\" is still enabled after a hire"
       return 0
     fi
   done
-  log "no offer could be hired; leaving"
+  log "no offer can be hired; leaving"
   click $RECRUIT_EXIT
   expect_next "$CAPTION_PAGE1"
 }
 
-# The first fight, frame by frame: its rows appear one after another at the
-# pace of their sounds, not all at once when it ends. Between the click and
-# the button's return come the emptied button, each row with its sounds and
-# the totals: with a unit in the army that is more than one frame.
-watch_fight() {
-  local plate
-  plate=$(region $FIGHT_PLATE 4)
-  start_capture "$plate"
-  sleep 0.3
-  click $FIGHT_BUTTON
-  local deadline=$(( SECONDS + wait_seconds )) seen
-  while [ $SECONDS -lt $deadline ]; do
-    # Done once the plate, hidden by the click, shows again: the frame's
-    # line number, the first line being the frame before the click.
-    seen=$(awk 'NR == 1 { shown = $3; next } $3 < shown - 0.1 { hidden = 1; next }
-                hidden && $3 > shown - 0.05 { print NR; exit }' "$work/frames")
-    [ -n "$seen" ] && break
-    sleep 0.1
+# A fight, paint by paint. The click hides the fight's button first, then
+# each row comes with its sounds, then the totals and the button again. The
+# button's plate is drawn twice: hidden, then shown. Sets `fight_hidden` and
+# `fight_back` to the log lines of those two paints.
+readonly PLATE_PIXELS="296 520 228 52"
+plate_paint_after() {
+  awk -v from="$1" -v id="$screen_id" -v plate="$PLATE_PIXELS" '
+    BEGIN { split(plate, p, " ") }
+    NR > from && $1 == "paint" && $2 == id {
+      split($4, r, ",")
+      if (r[1] < p[1] + p[3] && r[1] + r[3] > p[1] && r[2] < p[2] + p[4] && r[2] + r[4] > p[2]) { print NR; exit }
+    }' "$work/watch.log"
+}
+await_plate_paint() {
+  local from="$1" what="$2" found deadline=$((SECONDS + wait_seconds))
+  until found=$(plate_paint_after "$from") && [ -n "$found" ]; do
+    alive || die "the game ended during the fight"
+    [ $SECONDS -lt $deadline ] || die "no paint of the fight's button within $wait_seconds s: $what"
+    sleep 0.05
   done
-  stop_capture
+  echo "$found"
+}
+fight() {
+  click $FIGHT_BUTTON
+  fight_hidden=$(await_plate_paint "$mark_line" "the click did not hide it") || exit 1
+  fight_back=$(await_plate_paint "$fight_hidden" "it never came back: the fight ran without showing itself") || exit 1
+}
+
+# The first fight's rows appear one after another at the pace of their
+# sounds, not all at once when it ends: with a unit in the army, paints at
+# more than one moment between the button's going and its return.
+watch_fight() {
+  fight
   fight_watched=1
-  [ -n "$seen" ] || { fail "the fight's button did not come back"; return; }
-  local between=$(( seen - 2 ))
-  log "  the fight reached the screen in $between frames before its end"
-  if [ "$hired" = 1 ] && [ "$between" -lt 2 ]; then
-    fail "the fight appeared all at once: $between frame(s) between the click and its end"
+  # Paints more than 50 ms apart on the server's clock are separate moments.
+  local moments
+  moments=$(awk -v from="$fight_hidden" -v to="$fight_back" -v id="$screen_id" \
+    'NR > from && NR < to && $1 == "paint" && $2 == id { if (n == 0 || $5 - last > 50) n++; last = $5 } END { print n + 0 }' "$work/watch.log")
+  log "  the fight reached the screen at $moments moments before its end"
+  if [ "$hired" = 1 ] && [ "$moments" -lt 2 ]; then
+    fail "the fight appeared all at once: $moments moment(s) between the click and its end"
   fi
 }
 
 # From a presentation screen to the fight's end, stalemates included.
 combat() {
-  local final=$1 presentation_ok rc
+  local final=$1
   click $PRESENTATION_START
   expect_next "$CAPTION_FIGHT"
   while :; do
-    [ "$fight_watched" = 0 ] && watch_fight
-    # The first click fights; the button is hidden while the fight's sounds
-    # play, and clicks meanwhile count for nothing, so click until it leaves.
-    local fight_id="$screen_id" deadline=$(( SECONDS + wait_seconds ))
-    while [ $SECONDS -lt $deadline ]; do
-      click $FIGHT_BUTTON
-      sleep 1
-      alive || die "the game ended during a fight"
-      { [ "$(game_screens)" != "$fight_id"$'\t'"$CAPTION_FIGHT" ] || screen_opened; } && break
-    done
+    if [ "$fight_watched" = 0 ]; then watch_fight; else fight; fi
+    click $FIGHT_BUTTON
     expect_next "$CAPTION_FIGHT" "$CAPTION_WON" "$CAPTION_DEFEAT"
     [ "$screen_caption" = "$CAPTION_FIGHT" ] && { log "stalemate: fighting again"; continue; }
     break
@@ -369,7 +238,7 @@ combat() {
 
 # Explores a square of the page in front and follows wherever the turn leads.
 turn() {
-  local page square position choices
+  local page square position choices page_line
   page=$(page_of_caption "$screen_caption")
   mapfile -t choices < <(unexplored_on_page "$page")
   [ ${#choices[@]} -gt 0 ] || die "page $page has no square left to explore"
@@ -378,14 +247,15 @@ turn() {
   log "turn: square $square on page $page"
   # The explored square's picture must be on the screen while its sound
   # plays, before the page closes.
-  start_capture "$(region $(cell "$position") 10)"
-  sleep 0.2
+  probe "$screen_id" "$(region $(cell "$position") 10)"
   click $(cell "$position")
+  page_line=$mark_line
   explored[$square]=1
   turns=$((turns + 1))
   expect_next "$CAPTION_PAGE1" "$CAPTION_RECRUIT" "$CAPTION_COMBAT" "$CAPTION_CASTLE"
-  stop_capture
-  awk '$3 > 0.02 { found = 1 } END { exit !found }' "$work/frames" \
+  probe "$screen_id"
+  local shown; shown=$(bright_paint_after "$screen_id" "$page_line" 0.02)
+  [ -n "$shown" ] && [ "$shown" -lt "$screen_line" ] \
     || fail "square $square's picture never reached the screen on page $page before the page closed"
   case "$screen_caption" in
     "$CAPTION_RECRUIT") log "a Castle of Souls: free recruiting"; recruit ;;
@@ -396,16 +266,12 @@ turn() {
   check_page_squares
 }
 
-# From board page 1 to page `target` by the page buttons.
+# From the page in front to page `target` by the page buttons.
 go_to_page() {
   local target=$1 from
   from=$(page_of_caption "$screen_caption")
   [ "$from" = "$target" ] && return 0
-  case "$from$target" in
-    12) click $PAGE1_TO_PAGE2 ;; 13) click $PAGE1_TO_PAGE3 ;;
-    21) click $PAGE2_TO_PAGE1 ;; 23) click $PAGE2_TO_PAGE3 ;;
-    31) click $PAGE3_TO_PAGE1 ;; 32) click $PAGE3_TO_PAGE2 ;;
-  esac
+  click $(page_button "$from" "$target")
   expect_next "$(page_caption "$target")"
   check_page_squares
 }
@@ -417,14 +283,12 @@ new_game_until_saved() {
   start_game
   local load_greyed
   load_greyed=$(look "$(region $TITLE_LOAD)" | cut -d' ' -f1)
-  # A fresh game folder marks no saved game: "Load a Saved Game" is greyed
-  # and takes no click.
-  click_changes_nothing "the greyed \"Load a Saved Game\"" $TITLE_LOAD
   echo "$load_greyed" >"$work/load-greyed"
-
-  # From here on the title window is the emptied one behind the game.
-  title_emptied=1
-  click $TITLE_START
+  # A fresh game folder marks no saved game: "Load a Saved Game" is greyed
+  # and takes no click. The game handles clicks in order, so the screen
+  # after both clicks is the name entry only if the first did nothing.
+  click $TITLE_LOAD
+  click_in "$screen_id" $TITLE_START
   expect_next "$CAPTION_NAME"
   [ -z "$(xdotool getwindowname "$title_id")" ] \
     || fail "the emptied title window still has the caption \"$(xdotool getwindowname "$title_id")\""
@@ -481,7 +345,6 @@ load_and_fight() {
   load_enabled=$(look "$(region $TITLE_LOAD)" | cut -d' ' -f1)
   log "\"Load a Saved Game\" brightness: $(cat "$work/load-greyed") greyed, $load_enabled now"
   brighter "$load_enabled" "$(cat "$work/load-greyed")" || fail "\"Load a Saved Game\" is not enabled once a game is saved"
-  title_emptied=1
   click $TITLE_LOAD
   expect_next "$CAPTION_PAGE1"
   log "the saved game is loaded"
@@ -505,23 +368,20 @@ load_and_fight() {
 
   # Back on board page 1 after a won combat: its close box leaves only the
   # emptied title window, whose close box ends the program.
-  "$wmclose" "$CAPTION_PAGE1" || die "could not close board page 1"
-  sleep "$quiet_seconds"
+  next_step "the close box of board page 1"
+  "$programs/varkoth_wmclose" "$CAPTION_PAGE1" || die "could not close board page 1"
+  await_log "^unmap $screen_id\$" "$mark_line" "the game's window to close" >/dev/null \
+    || die "the game's window stayed after board page 1 closed"
+  settle "$title_id" || die "the game ended when board page 1 was closed, with the title window still open"
   alive || die "the game ended when board page 1 was closed, with the title window still open"
-  [ -z "$(game_screens)" ] || fail "screens left after board page 1 closed: $(game_screens | cut -f2 | paste -sd '|')"
-  "$wmclose" --id "$title_id" || die "could not close the emptied title window"
+  next_step "the close box of the emptied title"
+  "$programs/varkoth_wmclose" --id "$title_id" || die "could not close the emptied title window"
   expect_program_end "the title window's close box"
 }
 
 started=$SECONDS
 for session in 1 2 3; do
-  folder="$work/session$session"
-  mkdir -p "$folder/bin" "$folder/share"
-  cp "$game_binary" "$folder/bin/varkoth"
-  cp -r "$(dirname "$game_binary")/../lib" "$folder/" # the sound module
-  cp -r "$game_data" "$folder/share/varkoth"
-  # The session's own player's folder.
-  export XDG_DATA_HOME="$folder/data"
+  new_session_folder "$session"
   explored=(); hired=0; combat_fought=0; game_over=0; turns=0; fight_watched=0
   log "session $session in $folder"
   if new_game_until_saved; then

@@ -7,28 +7,15 @@
 # The rarity sounds are replaced by six seconds of silence, so a square turn
 # waits long enough to be caught in the middle.
 #
-# usage: signals.sh <varkoth binary> <varkoth_repaints> <game folder>
+# usage: signals.sh <program folder> <game folder>
 set -u
-game_binary="$1"; repaints="$2"; game_data="$3"
+e2e_name=signals
+. "$(dirname "$0")/common.sh"
 
 readonly sound_seconds=6
-pid=""
-xvfb=""
-failures=0
-work=$(mktemp -d)
-e2e_name=signals
-
-. "$(dirname "$0")/common.sh"
-cleanup() {
-  stop_watch
-  [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 # ---- no display ----------------------------------------------------------------
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$work/home" timeout 20 "$game_binary" >"$work/out" 2>"$work/err"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$work/home" timeout 60 "$programs/varkoth" >"$work/out" 2>"$work/err"
 rc=$?
 [ "$rc" -eq 1 ] || fail "with no display the game exited with $rc instead of 1"
 [ "$(wc -l <"$work/err")" -eq 1 ] || fail "with no display the game printed $(wc -l <"$work/err") lines: $(cat "$work/err")"
@@ -37,41 +24,30 @@ log "no display: exit $rc, \"$(cat "$work/err")\""
 
 # ---- the X server and a game folder with long rarity sounds --------------------
 start_xvfb
+start_watch
 export HOME="$work/home" SDL_AUDIODRIVER=dummy
-mkdir -p "$HOME" "$work/bin" "$work/share"
-cp "$game_binary" "$work/bin/varkoth"
-cp -r "$(dirname "$game_binary")/../lib" "$work/" # the sound module
-cp -r "$game_data" "$work/share/varkoth"
-
-le32() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $(($1 >> 8 & 255)))\\x$(printf %02x $(($1 >> 16 & 255)))\\x$(printf %02x $(($1 >> 24 & 255)))"; }
-silence() { # mono, 16 bits, 22.05 kHz, as the game's own cues
-  local bytes=$(( 22050 * 2 * sound_seconds ))
-  { printf 'RIFF'; le32 $(( 36 + bytes )); printf 'WAVEfmt '; le32 16
-    printf '\x01\x00\x01\x00'; le32 22050; le32 44100; printf '\x02\x00\x10\x00'
-    printf 'data'; le32 "$bytes"; head -c "$bytes" /dev/zero; } >"$1"
-}
-for cue in cmlsnd.wav unclsnd.wav rarelsnd.wav fndcas.wav; do
-  silence "$work/share/varkoth/$cue"
-done
+mkdir -p "$HOME"
+copy_game "$work"
+for cue in "${RARITY_CUES[@]}"; do silence "$work/share/varkoth/$cue" "$sound_seconds"; done
 
 # Background jobs of a script ignore SIGINT unless they run under job control.
 set -m
 
 start_game() {
+  next_step "the start of the game"
   "$work/bin/varkoth" >>"$work/game.log" 2>&1 &
   pid=$!
-  title=""
-  title=$(await_window "$CAPTION_TITLE") || die "no title window appeared"
+  await_screen "the title"
+  [ "$screen_caption" = "$CAPTION_TITLE" ] || die "\"$screen_caption\" came where the title was due"
 }
-
 
 # Sends the signal and expects a clean exit within `$2` seconds.
 expect_clean_end() {
-  local signal="$1" within="$2" what="$3" started=$SECONDS rc
+  local signal="$1" within="$2" what="$3" started=$SECONDS rc deadline
   kill -"$signal" "$pid"
-  for _ in $(seq 1 $(( within * 10 ))); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
+  deadline=$((SECONDS + within))
+  while kill -0 "$pid" 2>/dev/null && [ $SECONDS -lt $deadline ]; do
+    sleep 0.05
   done
   if kill -0 "$pid" 2>/dev/null; then
     fail "SIG$signal $what: the game did not end within $within s"
@@ -80,45 +56,50 @@ expect_clean_end() {
   fi
   wait "$pid"; rc=$?
   pid=""
+  step_what=""
   [ "$rc" -eq 0 ] || fail "SIG$signal $what: the game exited with $rc"
   log "SIG$signal $what: exit $rc after $(( SECONDS - started )) s"
 }
 
 # From the title to the first square turn; leaves board page 1 waiting on
-# the square's synchronous sound.
+# the square's synchronous sound, and `shown_line` at the paint of its
+# picture, as the sound begins.
 explore_a_square() {
-  click_in "$title" $TITLE_START
-  local names; names=$(await_window "$CAPTION_NAME") || die "no name entry"
-  click_in "$names" $NAME_BOX
+  next_step "Start a New Game"
+  click_in "$screen_id" $TITLE_START
+  await_screen "the name entry"
+  next_step "a click in the name box"
+  click_in "$screen_id" $NAME_BOX
   xdotool type --delay 20 "Bran"
   xdotool key Return
-  page=$(await_window "$CAPTION_PAGE1") || die "no board page 1"
-  sleep 0.5
-  watch_for_screen "$page"
-  click_in "$page" $(cell 1)
-  clicked=$SECONDS
+  await_screen "board page 1"
+  [ "$screen_caption" = "$CAPTION_PAGE1" ] || die "\"$screen_caption\" came where board page 1 was due"
+  probe "$screen_id" "$(region $(cell 1) 10)"
+  next_step "a click on square 1"
+  click_in "$screen_id" $(cell 1)
+  shown_line=$(await_bright_paint "$screen_id" "$mark_line" 0.02 "square 1's picture") \
+    || die "square 1's picture never showed"
 }
 
 for signal in TERM INT HUP; do
   start_game
-  expect_clean_end "$signal" 5 "at the title"
+  expect_clean_end "$signal" 10 "at the title"
 done
 
-# The turn holds the game for the sound's length: proof that the click lands
-# and the wait is real.
+# The turn holds the game for the sound's length, on the server's clock:
+# proof that the click lands and the wait is real.
 start_game
 explore_a_square
-await_screen || die "nothing followed the square turn"
-held=$(( SECONDS - clicked ))
-[ "$held" -ge $(( sound_seconds - 2 )) ] || fail "the square turn took $held s, not the sound's $sound_seconds s"
+await_screen "the screen after the square turn"
+held=$(awk -v a="$shown_line" -v b="$screen_line" 'NR == a { t = $5 } NR == b { print int(($5 - t) / 1000); exit }' "$work/watch.log")
+[ "$held" -ge $(( sound_seconds - 1 )) ] || fail "the square turn took $held s, not the sound's $sound_seconds s"
 log "a square turn waits $held s on its sound"
-expect_clean_end TERM 5 "after the turn"
+expect_clean_end TERM 10 "after the turn"
 
 # The same turn again, ended in the middle of its sound.
 start_game
 explore_a_square
-sleep 1
-kill -0 "$pid" 2>/dev/null || die "the game ended before the signal"
+alive || die "the game ended before the signal"
 expect_clean_end TERM 2 "during a synchronous sound"
 
 [ -e "$HOME/.local/share/varkoth/varkoth.sav" ] && fail "a signal saved the game"

@@ -10,10 +10,16 @@
 #   - a missing module, a broken one, or one whose SDL2 is missing is one
 #     line, and the game plays its turn in silence.
 #
-# usage: sound.sh <varkoth binary> <sound module> <library folder below the
-#                 prefix> <silentserver> <game folder> <cmake> <build folder>
+# usage: sound.sh <program folder> <game folder> <sound module>
+#                 <library folder below the prefix> <cmake> <build folder>
 set -u
-game_binary="$1"; module="$2"; library_folder="$3"; silent_server="$4"; game_data="$5"; cmake="$6"; build="$7"
+e2e_name=sound
+. "$(dirname "$0")/common.sh"
+module="$3"; library_folder="$4"; cmake="$5"; build="$6"
+game_binary="$programs/varkoth"
+silent_server="$programs/varkoth_silentserver"
+server=""
+trap 'cleanup; [ -n "$server" ] && kill "$server" 2>/dev/null' EXIT
 
 # A turn takes some 200 ms and an end some 50 ms on a quiet machine, and the
 # game waits at most half a second for the device; a wait for the server is
@@ -21,21 +27,6 @@ game_binary="$1"; module="$2"; library_folder="$3"; silent_server="$4"; game_dat
 # busy with other builds, and the sanitizers, room between the two.
 readonly turn_within_ms=3000
 readonly end_within_ms=3000
-pid=""
-xvfb=""
-server=""
-failures=0
-work=$(mktemp -d)
-e2e_name=sound
-
-. "$(dirname "$0")/common.sh"
-cleanup() {
-  [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
-  [ -n "$server" ] && kill "$server" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 now_ms() { date +%s%3N; }
 
@@ -50,62 +41,35 @@ start_xvfb
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# The id of the game's visible window whose caption matches the pattern.
-game_window() { xdotool search --all --onlyvisible --pid "$pid" --name "$1" 2>/dev/null | head -n 1; }
-# Waits for such a window; fails when the game ends first.
-await_caption() {
-  local w
-  for _ in $(seq 1 1500); do
-    kill -0 "$pid" 2>/dev/null || return 1
-    w=$(game_window "$1")
-    [ -n "$w" ] && { echo "$w"; return 0; }
-    sleep 0.02
-  done
-  return 1
-}
-# Waits until the game waits for input in its event loop: a click made then
-# reaches the screen in front, not one still being handed over.
-await_idle() {
-  for _ in $(seq 1 1500); do
-    kill -0 "$pid" 2>/dev/null || die "the game ended"
-    grep -q poll "/proc/$pid/wchan" 2>/dev/null && return 0
-    sleep 0.02
-  done
-  die "the game never waited for input"
-}
+start_watch
 
 # Starts `$1` with the environment given after it; its output goes to
-# game.log.
+# game.log. The title is the screen in front once it shows.
 start_game() {
   local binary="$1"; shift
   : >"$work/game.log"
+  next_step "the start of the game"
   env "$@" "$binary" >"$work/game.log" 2>&1 &
   pid=$!
+  expect_next "$CAPTION_TITLE"
 }
 
 # From the title to a turn on board page 2, which ends on page 1 (or, for
-# the castle or Castle of Souls, on their screens); `turn_ms` is how long
-# from the click on the square to the next screen's caption.
-readonly after_the_turn="^($CAPTION_PAGE1|$CAPTION_CASTLE|$CAPTION_RECRUIT)\$"
+# the castle or Castle of Souls, on their screens); `turn_ms` is how long,
+# on the server's clock, from the click on the square to the next screen's
+# paint.
 play_a_turn() {
-  local w started
-  w=$(await_caption "^$CAPTION_TITLE\$") || die "no title window"
-  await_idle
-  click_in "$w" $TITLE_START
-  w=$(await_caption "^$CAPTION_NAME\$") || die "no name entry"
-  await_idle
-  click_in "$w" $NAME_BOX
+  click $TITLE_START
+  expect_next "$CAPTION_NAME"
+  click $NAME_BOX
   xdotool type --delay 20 "Bran"
   xdotool key Return
-  w=$(await_caption "^$CAPTION_PAGE1\$") || die "no board page 1"
-  await_idle
-  click_in "$w" $PAGE1_TO_PAGE2
-  w=$(await_caption "^$CAPTION_PAGE2\$") || die "no board page 2"
-  await_idle
-  started=$(now_ms)
-  click_in "$w" $(cell 1)
-  await_caption "$after_the_turn" >/dev/null || die "nothing followed the square turn"
-  turn_ms=$(( $(now_ms) - started ))
+  expect_next "$CAPTION_PAGE1"
+  click $PAGE1_TO_PAGE2
+  expect_next "$CAPTION_PAGE2"
+  click $(cell 1)
+  expect_next "$CAPTION_PAGE1" "$CAPTION_CASTLE" "$CAPTION_RECRUIT"
+  turn_ms=$(server_ms_between "$mark_line" "$screen_line")
 }
 
 # SIGTERM, and the game's end: exit 0, at once.
@@ -125,6 +89,7 @@ expect_quick_end() {
   local ended_ms=$(( $(now_ms) - started ))
   wait "$pid"; rc=$?
   pid=""
+  step_what=""
   [ "$rc" -eq 0 ] || fail "$what: SIGTERM ended the game with $rc"
   [ "$ended_ms" -le "$end_within_ms" ] || fail "$what: SIGTERM took $ended_ms ms to end the game"
   log "$what: SIGTERM ended the game with $rc after $ended_ms ms"
@@ -151,7 +116,6 @@ for driver in unset pulseaudio; do
   else
     start_game "$game_binary" SDL_AUDIODRIVER=pulseaudio PULSE_SERVER="unix:$socket"
   fi
-  await_caption "^$CAPTION_TITLE\$" >/dev/null || die "SDL_AUDIODRIVER $driver: no title window"
   # The device opens once the title has painted: the game is then talking
   # to the server.
   for _ in $(seq 1 1500); do
@@ -171,11 +135,10 @@ kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; server=""
 # ---- no module, a broken one, one whose SDL2 is missing ------------------------
 for broken in missing text "no SDL2"; do
   prefix="$work/${broken// /-}"
-  mkdir -p "$prefix/bin" "$prefix/share" "$prefix/$library_folder"
-  cp "$game_binary" "$prefix/bin/varkoth"
-  ln -s "$game_data" "$prefix/share/varkoth"
+  copy_game "$prefix"
   target="$prefix/$library_folder/$(basename "$module")"
   case "$broken" in
+    missing) rm -f "$target" ;;
     text) head -c 4096 /dev/zero | tr '\0' x >"$target" ;;
     "no SDL2")
       perl -pe 's/libSDL2-2\.0\.so\.0/libSDL2-2.0.so.X/g' "$module" >"$target"
@@ -199,7 +162,6 @@ done
 "$cmake" --install "$build" --prefix "$work/prefix" >"$work/install.log" 2>&1 || { cat "$work/install.log"; die "cmake --install failed"; }
 [ -f "$work/prefix/$library_folder/$(basename "$module")" ] || fail "the install has no $library_folder/$(basename "$module")"
 start_game "$work/prefix/bin/varkoth" SDL_AUDIODRIVER=no-such-driver
-await_caption "^$CAPTION_TITLE\$" >/dev/null || die "installed: no title window"
 for _ in $(seq 1 1500); do
   [ -n "$(sound_lines)" ] && break
   kill -0 "$pid" 2>/dev/null || break

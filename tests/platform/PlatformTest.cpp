@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/GameStart.h"
+#include "platform/InputGate.h"
 #include "platform/QuitSignals.h"
 #include "platform/SoundDevice.h"
 #include "support/GameFixture.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
 
