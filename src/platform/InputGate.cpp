@@ -36,8 +36,10 @@ protected:
             return QObject::eventFilter(watched, event);
         if (m_dropAll)
             return true;
+        // An event stamped 0 was made by the program, not by the player
+        // through the window system, whose clock never reads 0.
         const auto* input = static_cast<const QInputEvent*>(event);
-        return m_cutoff && InputGate::MadeBefore(uint32_t(input->timestamp()), *m_cutoff);
+        return m_cutoff && input->timestamp() != 0 && InputGate::MadeBefore(uint32_t(input->timestamp()), *m_cutoff);
     }
 
 private:
