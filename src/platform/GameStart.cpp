@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPalette>
 
 QString GameFolder()
 {
@@ -40,5 +41,12 @@ std::unique_ptr<QApplication> StartGameApplication(int& argc, char** argv)
     app->setQuitOnLastWindowClosed(false);
     EnterGameFolder();
     FormLook::InstallFonts();
+    // The screens look the same whether their window has the focus or not;
+    // with palettes that differ, the focus coming after a screen's first
+    // frame would have it painted whole again.
+    QPalette palette = QApplication::palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role)
+        palette.setBrush(QPalette::Inactive, QPalette::ColorRole(role), palette.brush(QPalette::Active, QPalette::ColorRole(role)));
+    QApplication::setPalette(palette);
     return app;
 }

@@ -109,6 +109,7 @@ private:
     // picture of it whole, or the one due for its map: what the server
     // exposed before that is drawn.
     QHash<Window, uint32_t> m_paintedWholeAt;
+    QSet<Window> m_painting; // the windows whose pictures are followed
     // Sees the game's windows paint.
     class PaintWatch final : public QObject {
     public:
@@ -224,6 +225,9 @@ void X11WindowSystem::ShowMaximized(QWidget* window)
     // fixed, since a resizable window gets handles a fixed one has not.
     window->setFixedSize(window->screen()->availableGeometry().size());
     const Window id = Window(window->winId());
+    m_painting.insert(id);
+    m_paintedWholeAt.remove(id);
+    window->installEventFilter(&m_paintWatch);
     const std::optional<QMargins> frame = Frame(window);
     if (!frame) {
         WindowSystem::ShowMaximized(window);
@@ -231,8 +235,6 @@ void X11WindowSystem::ShowMaximized(QWidget* window)
     }
     Place(window, *frame);
     m_windows.insert(id, window);
-    m_paintedWholeAt.remove(id);
-    window->installEventFilter(&m_paintWatch);
     m_claims.remove(id);
     RefuseMoves(id);
     // Mapped in the maximized state, a window openbox cannot maximize (it
@@ -346,11 +348,12 @@ bool X11WindowSystem::nativeEventFilter(const QByteArray& type, void* message, q
     }
     if (kind == XCB_MAP_NOTIFY) {
         const auto* mapped = reinterpret_cast<const xcb_map_notify_event_t*>(event);
-        if (mapped->event == mapped->window && m_windows.contains(mapped->window)) {
-            // The toolkit answers a map with a whole picture, sent after
-            // whatever it sends from now on.
+        // The toolkit answers a map with a whole picture, sent after
+        // whatever it sends from now on.
+        if (mapped->event == mapped->window && m_painting.contains(mapped->window))
             if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
                 m_paintedWholeAt[mapped->window] = xcb_no_operation(x11->connection()).sequence;
+        if (mapped->event == mapped->window && m_windows.contains(mapped->window)) {
             m_mapped.insert(mapped->window);
             ClaimMaximized(mapped->window);
         }
@@ -375,6 +378,8 @@ bool X11WindowSystem::nativeEventFilter(const QByteArray& type, void* message, q
     const auto* destroyed = reinterpret_cast<const xcb_destroy_notify_event_t*>(event);
     if (destroyed->event != destroyed->window)
         return false;
+    m_painting.remove(destroyed->window);
+    m_paintedWholeAt.remove(destroyed->window);
     const QPointer<QWidget> window = m_windows.take(destroyed->window);
     // A window the toolkit destroyed itself has left its widget by now.
     if (!window || window->internalWinId() != destroyed->window)

@@ -248,7 +248,11 @@ check_handovers() {
       next
     }
     $1 == "paint" { stale[$2] = 1 }' "$work/watch.log")
-  [ -z "$faults" ] || fail "$what: $(printf '%s' "$faults" | sort -u | paste -sd ';')"
+  [ -z "$faults" ] && return 0
+  fail "$what: $(printf '%s' "$faults" | sort -u | paste -sd ';')"
+  # What the watch saw of the step, for whoever reads the failure.
+  echo "--- the watch from line $from to line $to:" >&2
+  awk -v from="$from" -v to="$to" 'NR > from && NR <= to' "$work/watch.log" | head -n 60 >&2
 }
 
 # The screen that follows the last mark must carry one of the given
