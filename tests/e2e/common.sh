@@ -197,7 +197,7 @@ screens_after() {
       next
     }
     NR <= from || owner[$2] != pid { next }
-    $1 == "paint" && $3 == "whole" && caption[$2] != "" { painted[$2] = NR; next }
+    $1 == "paint" && ($3 == "whole" || $3 == "start") && caption[$2] != "" { painted[$2] = NR; next }
     $1 == "paint" { delete painted[$2] }' "$work/watch.log"
 }
 # The first of them; nothing while none has come.
@@ -240,6 +240,8 @@ check_handovers() {
       if (stale[$2]) print "window " $2 " changed its " $1 " over a picture drawn before"
       next
     }
+    # What a window held when the watch found it is no paint of its own.
+    $1 == "paint" && $3 == "start" { stale[$2] = 0; next }
     $1 == "paint" && $3 == "whole" {
       stale[$2] = 0
       if (caption[$2] == "") next

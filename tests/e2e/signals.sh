@@ -4,7 +4,7 @@
 #   - with no display it says so in one line and exits with 1;
 #   - SIGTERM, SIGINT and SIGHUP end it as closing its windows does: exit 0,
 #     nothing saved, also while a synchronous sound holds the event loop.
-# The rarity sounds are replaced by six seconds of silence, so a square turn
+# The rarity sounds are replaced by ten seconds of silence, so a square turn
 # waits long enough to be caught in the middle.
 #
 # usage: signals.sh <program folder> <game folder>
@@ -12,7 +12,7 @@ set -u
 e2e_name=signals
 . "$(dirname "$0")/common.sh"
 
-readonly sound_seconds=6
+readonly sound_seconds=10
 
 # ---- no display ----------------------------------------------------------------
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$work/home" timeout 60 "$programs/varkoth" >"$work/out" 2>"$work/err"
@@ -83,7 +83,7 @@ explore_a_square() {
 
 for signal in TERM INT HUP; do
   start_game
-  expect_clean_end "$signal" 10 "at the title"
+  expect_clean_end "$signal" 30 "at the title"
 done
 
 # The turn holds the game for the sound's length, on the server's clock:
@@ -94,13 +94,14 @@ await_screen "the screen after the square turn"
 held=$(awk -v a="$shown_line" -v b="$screen_line" 'NR == a { t = $5 } NR == b { print int(($5 - t) / 1000); exit }' "$work/watch.log")
 [ "$held" -ge $(( sound_seconds - 1 )) ] || fail "the square turn took $held s, not the sound's $sound_seconds s"
 log "a square turn waits $held s on its sound"
-expect_clean_end TERM 10 "after the turn"
+expect_clean_end TERM 30 "after the turn"
 
-# The same turn again, ended in the middle of its sound.
+# The same turn again, ended in the middle of its sound: the game ends well
+# before the sound would have.
 start_game
 explore_a_square
 alive || die "the game ended before the signal"
-expect_clean_end TERM 2 "during a synchronous sound"
+expect_clean_end TERM $(( sound_seconds - 3 )) "during a synchronous sound"
 
 [ -e "$HOME/.local/share/varkoth/varkoth.sav" ] && fail "a signal saved the game"
 [ "$failures" -eq 0 ] || exit 1

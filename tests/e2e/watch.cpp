@@ -15,10 +15,12 @@
 //   icon <id>                      its icon changed
 //   map <id> | unmap <id> | gone <id>
 //   size <id> <w>x<h>
-//   paint <id> whole|part <x>,<y>,<w>,<h> <ms> [<brightness> ...]
+//   paint <id> whole|part|start <x>,<y>,<w>,<h> <ms> [<brightness> ...]
 //                                  a rectangle drawn, at server time <ms>,
 //                                  with the mean brightness 0-1 of each probe
-//                                  region read just after
+//                                  region read just after; "start": what the
+//                                  window held when the watch found it on
+//                                  the screen already
 //   mark <k> <ms>                  the server reached mark <k> at server
 //                                  time <ms>
 //   pong <id> <k>                  the window's program answered ping <k>
@@ -57,6 +59,11 @@ struct Region {
 struct Watched {
     bool known = false; // its process id is known and logged
     Damage damage = 0;
+    // A damage object made for a window already on the screen reports the
+    // whole window at once, whatever it holds: that first report is no
+    // paint of the game's, and is logged as "start".
+    unsigned long createdAt = 0;
+    bool reported = false;
     std::vector<Region> probes;
 };
 
@@ -136,6 +143,7 @@ void KnowIfOurs(Window w)
     if (!pid)
         return;
     watched.known = true;
+    watched.createdAt = NextRequest(g_display);
     watched.damage = XDamageCreate(g_display, w, XDamageReportRawRectangles);
     Print("window " + Hex(w) + " " + std::to_string(*pid));
     Print("caption " + Hex(w) + " " + Caption(w));
@@ -168,7 +176,9 @@ void OnDamage(const XDamageNotifyEvent& damage)
     const bool whole = damage.area.x <= 0 && damage.area.y <= 0 && damage.area.x + damage.area.width >= damage.geometry.width
         && damage.area.y + damage.area.height >= damage.geometry.height;
     std::ostringstream line;
-    line << "paint " << Hex(damage.drawable) << (whole ? " whole " : " part ") << damage.area.x << ',' << damage.area.y << ','
+    const bool start = !it->second.reported && damage.serial == it->second.createdAt;
+    it->second.reported = true;
+    line << "paint " << Hex(damage.drawable) << (start ? " start " : whole ? " whole " : " part ") << damage.area.x << ',' << damage.area.y << ','
          << damage.area.width << ',' << damage.area.height << ' ' << damage.timestamp;
     g_windowGone = false;
     for (const Region& r : it->second.probes) {
