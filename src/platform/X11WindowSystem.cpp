@@ -8,7 +8,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QMargins>
-#include <QPaintEvent>
+#include <QExposeEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QSet>
@@ -26,6 +26,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <xcb/xcb.h>
+// Xlib names an event type as Qt names one of its own.
+#undef Expose
 
 namespace {
 
@@ -110,6 +112,7 @@ private:
     // exposed before that is drawn.
     QHash<Window, uint32_t> m_paintedWholeAt;
     QSet<Window> m_painting; // the windows whose pictures are followed
+    QSet<Window> m_mapPaintDue; // mapped, the toolkit's whole picture yet to come
     // Sees the game's windows paint.
     class PaintWatch final : public QObject {
     public:
@@ -227,7 +230,7 @@ void X11WindowSystem::ShowMaximized(QWidget* window)
     const Window id = Window(window->winId());
     m_painting.insert(id);
     m_paintedWholeAt.remove(id);
-    window->installEventFilter(&m_paintWatch);
+    window->windowHandle()->installEventFilter(&m_paintWatch);
     const std::optional<QMargins> frame = Frame(window);
     if (!frame) {
         WindowSystem::ShowMaximized(window);
@@ -348,11 +351,9 @@ bool X11WindowSystem::nativeEventFilter(const QByteArray& type, void* message, q
     }
     if (kind == XCB_MAP_NOTIFY) {
         const auto* mapped = reinterpret_cast<const xcb_map_notify_event_t*>(event);
-        // The toolkit answers a map with a whole picture, sent after
-        // whatever it sends from now on.
+        // The toolkit answers a map with a whole picture.
         if (mapped->event == mapped->window && m_painting.contains(mapped->window))
-            if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
-                m_paintedWholeAt[mapped->window] = xcb_no_operation(x11->connection()).sequence;
+            m_mapPaintDue.insert(mapped->window);
         if (mapped->event == mapped->window && m_windows.contains(mapped->window)) {
             m_mapped.insert(mapped->window);
             ClaimMaximized(mapped->window);
@@ -361,9 +362,12 @@ bool X11WindowSystem::nativeEventFilter(const QByteArray& type, void* message, q
     }
     // The toolkit paints a window whole as it maps, and again for every
     // exposure the map brings, though that first picture covers them: an
-    // exposure the server made before a whole picture is dropped.
+    // exposure that comes before a whole picture still due, or that the
+    // server made before one was sent, is dropped.
     if (kind == XCB_EXPOSE) {
         const auto* exposed = reinterpret_cast<const xcb_expose_event_t*>(event);
+        if (m_mapPaintDue.contains(exposed->window))
+            return true;
         const auto painted = m_paintedWholeAt.constFind(exposed->window);
         return painted != m_paintedWholeAt.cend() && int32_t(event->full_sequence - *painted) < 0;
     }
@@ -371,6 +375,7 @@ bool X11WindowSystem::nativeEventFilter(const QByteArray& type, void* message, q
         const auto* unmapped = reinterpret_cast<const xcb_unmap_notify_event_t*>(event);
         m_mapped.remove(unmapped->window);
         m_claims.remove(unmapped->window);
+        m_mapPaintDue.remove(unmapped->window);
         return false;
     }
     if (kind != XCB_DESTROY_NOTIFY)
@@ -380,6 +385,7 @@ bool X11WindowSystem::nativeEventFilter(const QByteArray& type, void* message, q
         return false;
     m_painting.remove(destroyed->window);
     m_paintedWholeAt.remove(destroyed->window);
+    m_mapPaintDue.remove(destroyed->window);
     const QPointer<QWidget> window = m_windows.take(destroyed->window);
     // A window the toolkit destroyed itself has left its widget by now.
     if (!window || window->internalWinId() != destroyed->window)
@@ -398,15 +404,21 @@ bool X11WindowSystem::nativeEventFilter(const QByteArray& type, void* message, q
 
 bool X11WindowSystem::PaintWatch::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::Paint || !watched->isWidgetType())
+    if (event->type() != QEvent::Expose || !watched->isWindowType())
         return false;
-    auto* window = static_cast<QWidget*>(watched);
-    if (!window->isWindow() || !QRegion(window->rect()).subtracted(static_cast<QPaintEvent*>(event)->region()).isEmpty())
+    auto* window = static_cast<QWindow*>(watched);
+    const Window id = Window(window->winId());
+    m_system.m_mapPaintDue.remove(id);
+    // Handling this exposure paints and sends what it names: if that is the
+    // whole window, every exposure made before the no-op is covered.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    const QRegion exposed = static_cast<QExposeEvent*>(event)->region();
+    QT_WARNING_POP
+    if (!window->isExposed() || !QRegion(QRect(QPoint(), window->size())).subtracted(exposed).isEmpty())
         return false;
-    // The picture goes out after this event, behind the no-op.
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 && x11->connection())
-        m_system.m_paintedWholeAt[Window(window->internalWinId())] = xcb_no_operation(x11->connection()).sequence;
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+        m_system.m_paintedWholeAt[id] = xcb_no_operation(x11->connection()).sequence;
     return false;
 }
 
