@@ -272,6 +272,17 @@ expect_next() {
 }
 
 # ---- clicks ------------------------------------------------------------------
+# From the title in front to board page 1 through the name entry, the lord
+# named `$1`: a step for each click.
+start_a_new_game() {
+  click $TITLE_START
+  expect_next "$CAPTION_NAME"
+  click $NAME_BOX
+  xdotool type --delay 20 "$1"
+  xdotool key Return
+  expect_next "$CAPTION_PAGE1"
+}
+
 # A click in the middle of a control of the screen in front, a step of its
 # own.
 click() {

@@ -73,12 +73,7 @@ for attempt in 1 2 3; do
   mkdir -p "$HOME"
   start_game
   greyed=$(brightness "$title" $TITLE_LOAD)
-  click $TITLE_START
-  expect_next "$CAPTION_NAME"
-  click $NAME_BOX
-  xdotool type --delay 20 "Aldric"
-  xdotool key Return
-  expect_next "$CAPTION_PAGE1"
+  start_a_new_game "Aldric"
   click $(cell 1)
   await_screen
   if [ "$screen_caption" = "$CAPTION_PAGE1" ]; then

@@ -59,12 +59,7 @@ start_game() {
 # on the server's clock, from the click on the square to the next screen's
 # paint.
 play_a_turn() {
-  click $TITLE_START
-  expect_next "$CAPTION_NAME"
-  click $NAME_BOX
-  xdotool type --delay 20 "Bran"
-  xdotool key Return
-  expect_next "$CAPTION_PAGE1"
+  start_a_new_game "Bran"
   click $PAGE1_TO_PAGE2
   expect_next "$CAPTION_PAGE2"
   click $(cell 1)

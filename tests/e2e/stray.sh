@@ -114,12 +114,7 @@ for session in 1 2 3; do
   pid=$!
   expect_next "$CAPTION_TITLE"
   title_id=$screen_id
-  click $TITLE_START
-  expect_next "$CAPTION_NAME"
-  click $NAME_BOX
-  xdotool type --delay 20 "Bran"
-  xdotool key Return
-  expect_next "$CAPTION_PAGE1"
+  start_a_new_game "Bran"
 
   ended=0
   for page in 2 3 1; do
