@@ -18,6 +18,7 @@
 #include "support/SeededDice.h"
 #include "support/TemporaryPlayerFolder.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -53,6 +54,7 @@ QImage Screenshot()
 struct Match {
     QPoint At;
     qsizetype Differing = -1;
+    QRect Where; // the window's pixels that differ, in the window
 };
 Match Compare(const QImage& screen, const QImage& window)
 {
@@ -74,7 +76,10 @@ Match Compare(const QImage& screen, const QImage& window)
     best.Differing = 0;
     for (int y = 0; y < window.height(); ++y)
         for (int x = 0; x < window.width(); ++x)
-            best.Differing += (screen.pixel(best.At.x() + x, best.At.y() + y) & 0xffffff) != (window.pixel(x, y) & 0xffffff);
+            if ((screen.pixel(best.At.x() + x, best.At.y() + y) & 0xffffff) != (window.pixel(x, y) & 0xffffff)) {
+                ++best.Differing;
+                best.Where |= QRect(x, y, 1, 1);
+            }
     return best;
 }
 
@@ -127,13 +132,39 @@ void VerifyMaximized(QWidget* window, const char* what)
     QVERIFY2(window->height() > window->screen()->geometry().height() / 2, what);
 }
 
-// The screen shows the window's own picture, whole and in front.
+// The screen shows the window's own picture, whole and in front. The
+// compositor draws what it was given at its next frame; a screenshot and a
+// comparison take long on a loaded machine, so the wait is bounded by the
+// clock, not by a count of tries.
 void VerifyOnScreen(QWidget* window, const char* what)
 {
-    // The compositor draws what it was given at its next frame.
-    QTRY_COMPARE_WITH_TIMEOUT(Compare(Screenshot(), Picture(window)).Differing, qsizetype(0), 10000);
-    Q_UNUSED(what);
+    QDeadlineTimer deadline(60000);
+    Match seen;
+    QImage screen, drawn;
+    do {
+        screen = Screenshot();
+        drawn = Picture(window);
+        seen = Compare(screen, drawn);
+        if (seen.Differing == 0)
+            return;
+        QTest::qWait(50);
+    } while (!deadline.hasExpired());
+    QString kept;
+    if (const QString folder = qEnvironmentVariable("VARKOTH_FAILED_SHOTS"); !folder.isEmpty()) {
+        const QString stem = folder + QLatin1Char('/') + QString::fromLatin1(what).replace(QLatin1Char(' '), QLatin1Char('-'));
+        if (screen.save(stem + QStringLiteral("-screen.png")) && drawn.save(stem + QStringLiteral("-window.png")))
+            kept = QStringLiteral("; kept as %1-{screen,window}.png").arg(stem);
+    }
+    QFAIL(qPrintable(QStringLiteral("%1: %2 pixels in (%3,%4 %5x%6) of the window at (%7,%8) not on the screen%9")
+                         .arg(QLatin1String(what)).arg(seen.Differing).arg(seen.Where.x()).arg(seen.Where.y())
+                         .arg(seen.Where.width()).arg(seen.Where.height()).arg(seen.At.x()).arg(seen.At.y()).arg(kept)));
 }
+
+// A failed check in a helper ends the test there.
+#define VERIFY_MAXIMIZED(window, what) \
+    do { VerifyMaximized(window, what); if (QTest::currentTestFailed()) return; } while (false)
+#define VERIFY_ON_SCREEN(window, what) \
+    do { VerifyOnScreen(window, what); if (QTest::currentTestFailed()) return; } while (false)
 
 }
 
@@ -154,14 +185,14 @@ private Q_SLOTS:
         WaylandFixture f;
         GameFixture::ScriptKingdom(f.Dice, 60);
         auto* title = f.Open<intro>(ScreenId::intro);
-        VerifyMaximized(title, "the title");
-        VerifyOnScreen(title, "the title");
+        VERIFY_MAXIMIZED(title, "the title");
+        VERIFY_ON_SCREEN(title, "the title");
 
         f.Click(title->Label(intro::StartButton));
         auto* names = f.Find<entnam>(ScreenId::entnam);
         QVERIFY(names);
         QWidget* window = names->window();
-        VerifyMaximized(window, "the game window");
+        VERIFY_MAXIMIZED(window, "the game window");
         // Emptied once the game window is over it.
         QTRY_COMPARE(title->windowTitle(), QString());
         GameFixture::Type(names->TextBox(entnam::NameBox), QStringLiteral("Aldric"));
@@ -171,9 +202,9 @@ private Q_SLOTS:
         auto* page = f.Find<mainbrd1>(ScreenId::mainbrd1);
         QVERIFY(page);
         QCOMPARE(page->window(), window);
-        VerifyMaximized(window, "board page 1");
+        VERIFY_MAXIMIZED(window, "board page 1");
         // The emptied title stays behind the game.
-        VerifyOnScreen(window, "board page 1");
+        VERIFY_ON_SCREEN(window, "board page 1");
 
         // The explored square's picture is on the screen while its sound plays.
         f.Sound.Window = [window] { return window; };
@@ -185,13 +216,13 @@ private Q_SLOTS:
         Screen* next = f.Front();
         QVERIFY(next);
         QCOMPARE(next->window(), window);
-        VerifyMaximized(window, "the screen after the turn");
-        VerifyOnScreen(window, "the screen after the turn");
+        VERIFY_MAXIMIZED(window, "the screen after the turn");
+        VERIFY_ON_SCREEN(window, "the screen after the turn");
 
         // The first turns are calm.
         QCOMPARE(next->Id(), ScreenId::mainbrd1);
         f.Click(ScreenId::mainbrd1, mainbrd1::CampButton);
-        VerifyOnScreen(window, "the camp");
+        VERIFY_ON_SCREEN(window, "the camp");
         f.Click(ScreenId::camp, camp::SaveButton);
         QCOMPARE(f.Endings, 1);
         QVERIFY(SavedGameMarked());
@@ -202,7 +233,7 @@ private Q_SLOTS:
     {
         WaylandFixture f;
         auto* title = f.Open<intro>(ScreenId::intro);
-        VerifyMaximized(title, "the title");
+        VERIFY_MAXIMIZED(title, "the title");
         QVERIFY(title->Label(intro::LoadButton)->isEnabled());
         f.Click(title->Label(intro::LoadButton));
         auto* page = f.Find<mainbrd1>(ScreenId::mainbrd1);
@@ -210,8 +241,8 @@ private Q_SLOTS:
         QCOMPARE(f.State.LordName, QStringLiteral("Aldric"));
         QCOMPARE(f.State.SquareOwned[3], int16_t(1));
         QVERIFY(page->SquareImage(3)->HasPicture());
-        VerifyMaximized(page->window(), "board page 1");
-        VerifyOnScreen(page->window(), "board page 1");
+        VERIFY_MAXIMIZED(page->window(), "board page 1");
+        VERIFY_ON_SCREEN(page->window(), "board page 1");
     }
 
     // Every row of a fight is on the screen while its sounds play.
@@ -230,8 +261,8 @@ private Q_SLOTS:
         f.Click(ScreenId::combt, Presentation::StartButton);
         Screen* fight = f.Screens.Find(ScreenId::comdisp);
         QVERIFY(fight);
-        VerifyMaximized(fight->window(), "the fight");
-        VerifyOnScreen(fight->window(), "the fight");
+        VERIFY_MAXIMIZED(fight->window(), "the fight");
+        VERIFY_ON_SCREEN(fight->window(), "the fight");
         f.Dice.Push({
             1, 3, 11, // Tiger: crack, 11
             50, // no luck
@@ -260,7 +291,7 @@ private Q_SLOTS:
         auto* names = f.Find<entnam>(ScreenId::entnam);
         QVERIFY(names);
         QWidget* window = names->window();
-        VerifyMaximized(window, "the game window");
+        VERIFY_MAXIMIZED(window, "the game window");
         window->close();
         QTRY_VERIFY(!f.Screens.Find(ScreenId::entnam));
         QTRY_VERIFY(!window->isVisible());

@@ -55,10 +55,24 @@ command -v weston-screenshooter >/dev/null || skip "weston-screenshooter is not 
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 socket=varkoth-test
+# A shell with no panel and no animations, whatever the user's own
+# weston.ini says: the shell's client draws the panel when it gets to it,
+# and a window maximized before that keeps the size of a screen without one,
+# its foot below the screen's edge; a window fading or zooming in is not yet
+# what it drew.
+cat >"$work/weston.ini" <<'INI'
+[shell]
+panel-position=none
+locking=false
+animation=none
+close-animation=none
+startup-animation=none
+focus-animation=none
+INI
 # Pixman draws the screen, so that screenshots hold its pixels; --debug lets
 # weston-screenshooter take them.
-weston --backend=headless-backend.so --use-pixman --socket="$socket" --width=1280 --height=1024 \
-  --idle-time=0 --debug >"$work/weston.log" 2>&1 &
+weston --config="$work/weston.ini" --backend=headless-backend.so --use-pixman --socket="$socket" \
+  --width=1280 --height=1024 --idle-time=0 --debug >"$work/weston.log" 2>&1 &
 weston_pid=$!
 deadline=$(( SECONDS + wait_seconds ))
 until [ -S "$XDG_RUNTIME_DIR/$socket" ] && grep -q "launching '.*weston-desktop-shell'" "$work/weston.log"; do
@@ -73,13 +87,21 @@ echo "$name: weston runs on $WAYLAND_DISPLAY"
 # ---- 1. the screens in-process -----------------------------------------------------
 # The compositor has no seat, and Qt's Wayland input method would read the
 # keyboard that is not there when a key is typed into the name box.
-(cd "$game_data" && QT_IM_MODULE=none WAYLAND_DEBUG=client "$screens_test") >"$work/screens.log" 2>"$work/screens.protocol"
+# A screen that never reaches the compositor fails within a minute; the
+# bound here is for a hang, so that the logs are shown before ctest's.
+shots=$(mktemp -d "$PWD/wayland-failed.XXXXXX")
+(cd "$game_data" && QT_IM_MODULE=none WAYLAND_DEBUG=client VARKOTH_FAILED_SHOTS="$shots" \
+  timeout 240 "$screens_test") >"$work/screens.log" 2>"$work/screens.protocol"
 rc=$?
 if [ "$rc" -ne 0 ] || protocol_errors "$work/screens.protocol" >/dev/null || protocol_errors "$work/screens.log" >/dev/null; then
   cat "$work/screens.log" >&2
   grep -v '^\[' "$work/screens.protocol" >&2
+  sed 's/^/weston: /' "$work/weston.log" >&2
+  rmdir "$shots" 2>/dev/null
+  [ "$rc" -eq 124 ] && fail "the game's screens under Wayland did not end within 240 s"
   fail "the game's screens under Wayland (exit $rc)"
 fi
+rm -rf "$shots"
 grep -E '^(PASS|Totals)' "$work/screens.log" | sed "s/^/$name: /"
 [ -z "$(unbounded_windows "$work/screens.protocol")" ] || fail "windows left free to resize: $(unbounded_windows "$work/screens.protocol")"
 echo "$name: every window was bounded to the size the compositor gave it"
