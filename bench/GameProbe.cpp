@@ -21,6 +21,7 @@
 #include "combat/vict.h"
 #include "platform/Form.h"
 #include "platform/GameStart.h"
+#include "platform/PicturePrefetch.h"
 #include "platform/Screens.h"
 #include "platform/Sound.h"
 #include "recruit/recru.h"
@@ -219,6 +220,7 @@ int main(int argc, char** argv)
 
     // The same start as the game's main().
     const std::unique_ptr<QApplication> app = StartGameApplication(argc, argv);
+    const PicturePrefetch titlePictures(intro::Pictures());
 
     if (std::strcmp(mode, "turns") == 0)
         return Turns(count);

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/GameStart.h"
+#include "platform/PicturePrefetch.h"
 #include "platform/QuitSignals.h"
 #include "platform/Sound.h"
 #include "screens/Game.h"
+#include "screens/intro.h"
 #include "state/Dice.h"
 
 #include <QApplication>
@@ -10,6 +12,8 @@
 int main(int argc, char** argv)
 {
     const std::unique_ptr<QApplication> app = StartGameApplication(argc, argv);
+    // The title's pictures decode while its screen is built.
+    const PicturePrefetch titlePictures(intro::Pictures());
 
     ClockDice dice;
     const std::unique_ptr<Sound> sound = CreateDeviceSound();

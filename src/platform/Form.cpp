@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Form.h"
 
+#include "platform/PicturePrefetch.h"
 #include "platform/WindowSystem.h"
 #include "state/Artwork.h"
 
@@ -229,6 +230,22 @@ QString DesignPicturePath(const char* file)
     return QStringLiteral(":%1/%2").arg(QLatin1String(Artwork::DesignResourcePrefix), QLatin1String(file));
 }
 
+QStringList DesignPictures(const FormDesign& design, std::span<const ControlDesign> controls)
+{
+    QStringList files { DesignPicturePath(design.Icon ? design.Icon : Artwork::GameIcon) };
+    if (design.Background)
+        files << DesignPicturePath(design.Background);
+    bool sword = false;
+    for (const ControlDesign& control : controls) {
+        if (control.Kind == ControlKind::Image && *control.Picture)
+            files << DesignPicturePath(control.Picture);
+        sword = sword || control.Sword;
+    }
+    if (sword)
+        files << DesignPicturePath(Artwork::SwordPointer);
+    return files;
+}
+
 QPixmap LoadDesignPicture(const char* file)
 {
     return LoadPicture(DesignPicturePath(file));
@@ -240,7 +257,11 @@ QPixmap LoadDesignPicture(const char* file)
 static QPixmap Decode(const QString& file)
 {
     QImage image;
-    if (!image.load(file))
+    if (std::optional<QImage> prefetched = PicturePrefetch::Take(file))
+        image = std::move(*prefetched);
+    else
+        image.load(file);
+    if (image.isNull())
         return {};
     return QPixmap::fromImage(std::move(image));
 }

@@ -217,3 +217,6 @@ QPixmap LoadPicture(const QString& file);
 // program: where one is found by name, and the picture itself.
 QString DesignPicturePath(const char* file);
 QPixmap LoadDesignPicture(const char* file);
+// The design pictures a form of these tables decodes as it is built and
+// first painted, each as often as it is decoded.
+QStringList DesignPictures(const FormDesign& design, std::span<const ControlDesign> controls);

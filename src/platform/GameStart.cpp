@@ -8,6 +8,10 @@
 #include <QDir>
 #include <QPalette>
 
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
 QString GameFolder()
 {
     return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../") + QStringLiteral(VARKOTH_DATA_RELATIVE))
@@ -31,6 +35,9 @@ bool EnterGameFolder()
 
 std::unique_ptr<QApplication> StartGameApplication(int& argc, char** argv)
 {
+    // The font configuration takes as long to read as the toolkit to
+    // start; the screens' fonts need it only once it has.
+    std::thread fontConfiguration([] { FcInit(); });
     DisplayGuard displayGuard;
     auto app = std::make_unique<QApplication>(argc, argv);
     displayGuard.Release();
@@ -40,6 +47,7 @@ std::unique_ptr<QApplication> StartGameApplication(int& argc, char** argv)
     // The screen manager decides when the game ends.
     app->setQuitOnLastWindowClosed(false);
     EnterGameFolder();
+    fontConfiguration.join();
     FormLook::InstallFonts();
     // The screens look the same whether their window has the focus or not;
     // with palettes that differ, the focus coming after a screen's first

@@ -2,6 +2,7 @@
 list(APPEND VARKOTH_UI_SOURCES
   src/platform/Form.cpp
   src/platform/PictureCache.cpp
+  src/platform/PicturePrefetch.cpp
   src/platform/Screens.cpp
   src/platform/InputGate.cpp
   src/platform/ScreenWindow.cpp

@@ -36,13 +36,19 @@ constexpr ControlDesign Controls[] = {
     { .Name = intro::TitlePicture, .Kind = ControlKind::Image, .Left = 0, .Top = 0, .Width = 5895, .Height = 8775,
       .Picture = Artwork::TitlePicture, .Border = true },
 };
+
+constexpr FormDesign Design { .Caption = "Varkoth", .Width = 11610, .Height = 8625 };
 }
 
-intro::intro(GameContext& game)
-    : Screen(game, ScreenId::intro, FormDesign { .Caption = "Varkoth", .Width = 11610, .Height = 8625 }, Controls)
+intro::intro(GameContext& game) : Screen(game, ScreenId::intro, Design, Controls)
 {
     connect(Label(StartButton), &FormLabel::clicked, this, &intro::StartNewGame);
     connect(Label(LoadButton), &FormLabel::clicked, this, &intro::LoadSavedGame);
+}
+
+QStringList intro::Pictures()
+{
+    return DesignPictures(Design, Controls);
 }
 
 void intro::InitTitleScreen()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/GameStart.h"
 #include "platform/InputGate.h"
+#include "platform/PicturePrefetch.h"
 #include "platform/QuitSignals.h"
 #include "platform/SoundDevice.h"
 #include "support/GameFixture.h"
@@ -307,6 +308,52 @@ private Q_SLOTS:
         QVERIFY(QFile::remove(file));
         QVERIFY(!first.LoadPicture(file));
         QVERIFY(!first.HasPicture());
+    }
+
+    // Pictures decoded ahead on the prefetch's thread are taken by the
+    // file they came from, once per decoding asked for; the boxes show
+    // them as if decoded in place, a missing one included.
+    void prefetchedPicturesShowAsDecodedInPlace()
+    {
+        QTemporaryDir dir;
+        const auto write = [&](const char* name, QColor colour) {
+            const QString path = dir.filePath(QString::fromLatin1(name));
+            QImage image(8, 8, QImage::Format_RGB32);
+            image.fill(colour);
+            return image.save(path, "PNG") ? path : QString();
+        };
+        const QString red = write("red.png", Qt::red), green = write("green.png", Qt::green), blue = write("blue.png", Qt::blue);
+        const QString missing = dir.filePath(QStringLiteral("missing.png"));
+        QVERIFY(!red.isEmpty() && !green.isEmpty() && !blue.isEmpty());
+        const auto colour = [](const std::optional<QImage>& image) { return image ? image->pixelColor(4, 4) : QColor(); };
+        {
+            const PicturePrefetch prefetch({ red, green, red, missing, blue });
+            QCOMPARE(colour(PicturePrefetch::Take(green)), QColor(Qt::green));
+            QCOMPARE(colour(PicturePrefetch::Take(red)), QColor(Qt::red));
+            QCOMPARE(colour(PicturePrefetch::Take(red)), QColor(Qt::red));
+            QVERIFY(!PicturePrefetch::Take(red));
+            const std::optional<QImage> failed = PicturePrefetch::Take(missing);
+            QVERIFY(failed && failed->isNull());
+            QVERIFY(!PicturePrefetch::Take(dir.filePath(QStringLiteral("never-asked.png"))));
+
+            // A box takes the prefetched decoding; one not prefetched
+            // decodes for itself; a missing one stays empty with its line.
+            const Warnings warnings;
+            const auto shown = [](FormImage& box) { return box.grab().toImage().pixelColor(box.width() / 2, box.height() / 2); };
+            FormImage prefetched(nullptr), itself(nullptr), absent(nullptr);
+            for (FormImage* box : { &prefetched, &itself, &absent })
+                box->resize(16, 16);
+            QVERIFY(prefetched.LoadPicture(blue));
+            QVERIFY(!PicturePrefetch::Take(blue));
+            QCOMPARE(shown(prefetched), QColor(Qt::blue));
+            QVERIFY(itself.LoadPicture(green));
+            QCOMPARE(shown(itself), QColor(Qt::green));
+            QVERIFY(!absent.LoadPicture(missing));
+            QVERIFY(!absent.HasPicture());
+            QCOMPARE(warnings.Lines().filter(QStringLiteral("missing.png")).size(), 1);
+        }
+        // Gone with the prefetch.
+        QVERIFY(!PicturePrefetch::Take(red));
     }
 
     // The real sound player on SDL's dummy audio driver, in a folder where
