@@ -4,6 +4,7 @@
 #include "platform/DisplayGuard.h"
 #include "platform/Form.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QPalette>
@@ -48,6 +49,12 @@ std::unique_ptr<QApplication> StartGameApplication(int& argc, char** argv)
     app->setQuitOnLastWindowClosed(false);
     EnterGameFolder();
     fontConfiguration.join();
+    // The accessibility bridge looks for the session bus at its first use;
+    // with none, the bus library forks a helper, and a child forked while
+    // another thread of the game runs can hang before it starts its
+    // program (under the sanitizers it did, and the title never came). It
+    // is looked for now, before the game starts threads of its own.
+    QAccessible::isActive();
     FormLook::InstallFonts();
     // The screens look the same whether their window has the focus or not;
     // with palettes that differ, the focus coming after a screen's first
