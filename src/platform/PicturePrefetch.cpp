@@ -49,10 +49,8 @@ PicturePrefetch::PicturePrefetch(QStringList files) : m_state(std::make_unique<S
             decoding.Done = true;
             state->Decoded.notify_all();
         }
-        // Whatever was not decoded is never waited for.
-        for (State::Decoding& decoding : state->Due)
-            decoding.Done = true;
-        state->Decoded.notify_all();
+        // Stopped early, the prefetch is already out of Take's reach: what
+        // was not decoded is never waited for.
     });
 }
 
