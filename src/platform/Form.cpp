@@ -61,6 +61,37 @@ QHash<QString, Emboldening>& EmboldenedFaces()
     return faces;
 }
 
+// Each design face, then the faces to try in its place, nearest first.
+const struct DesignSubstitute {
+    const char* family;
+    std::initializer_list<const char*> substitutes;
+} DesignSubstitutes[] = {
+    { "Tahoma", { "DejaVu Sans" } },
+    { "MS Sans Serif", { "Liberation Sans", "DejaVu Sans" } },
+    { "Century Gothic", { "URW Gothic", "DejaVu Sans" } },
+    { "Times New Roman", { "Liberation Serif", "DejaVu Serif" } },
+    { "Arial", { "Liberation Sans", "DejaVu Sans" } },
+    { "Book Antiqua", { "P052", "Liberation Serif", "DejaVu Serif" } },
+    { "Georgia", { "DejaVu Serif" } },
+    { "Lucida Bright", { "DejaVu Serif" } },
+    { "News Gothic MT", { "Liberation Sans", "DejaVu Sans" } },
+};
+
+QStringList Substitutes(const DesignSubstitute& s)
+{
+    QStringList list;
+    for (const char* face : s.substitutes)
+        list << QString::fromLatin1(face);
+    return list;
+}
+
+// Each design face as it was found installed, by DesignFamily.
+QHash<QString, QString>& InstalledFamilies()
+{
+    static QHash<QString, QString> families;
+    return families;
+}
+
 bool Overstruck(const QFont& font)
 {
     if (font.weight() < QFont::DemiBold)
@@ -72,7 +103,7 @@ bool Overstruck(const QFont& font)
 QFont DesignFont(const ControlDesign& d)
 {
     const QString family = QString::fromLatin1(d.Font);
-    QFont font(family);
+    QFont font(FormLook::DesignFamily(family));
     // Twips are laid out at 96 dots per inch; size the text to match.
     font.setPixelSize(std::max(1, int(std::lround(d.Points * 96.0 / 72.0))));
     font.setWeight(QFont::Weight(std::clamp(d.Weight, 100, 900)));
@@ -768,27 +799,31 @@ void InstallFonts(const QString& folder)
         EmboldenedFaces().insert(QString::fromLatin1(face.family), face.bold);
     }
 
-    // Each design face, then the faces to try in its place, nearest first.
-    const struct {
-        const char* family;
-        std::initializer_list<const char*> substitutes;
-    } substitutes[] = {
-        { "Tahoma", { "DejaVu Sans" } },
-        { "MS Sans Serif", { "Liberation Sans", "DejaVu Sans" } },
-        { "Century Gothic", { "URW Gothic", "DejaVu Sans" } },
-        { "Times New Roman", { "Liberation Serif", "DejaVu Serif" } },
-        { "Arial", { "Liberation Sans", "DejaVu Sans" } },
-        { "Book Antiqua", { "P052", "Liberation Serif", "DejaVu Serif" } },
-        { "Georgia", { "DejaVu Serif" } },
-        { "Lucida Bright", { "DejaVu Serif" } },
-        { "News Gothic MT", { "Liberation Sans", "DejaVu Sans" } },
-    };
-    for (const auto& s : substitutes) {
-        QStringList list;
-        for (const char* face : s.substitutes)
-            list << QString::fromLatin1(face);
-        QFont::insertSubstitutions(QString::fromLatin1(s.family), list);
+    for (const auto& s : DesignSubstitutes)
+        QFont::insertSubstitutions(QString::fromLatin1(s.family), Substitutes(s));
+    InstalledFamilies().clear();
+}
+
+QString DesignFamily(const QString& design)
+{
+    auto& installed = InstalledFamilies();
+    auto it = installed.constFind(design);
+    if (it != installed.cend())
+        return *it;
+    QString family = design;
+    if (!QFontDatabase::hasFamily(design)) {
+        for (const auto& s : DesignSubstitutes) {
+            if (design.compare(QLatin1String(s.family), Qt::CaseInsensitive) != 0)
+                continue;
+            for (const QString& face : Substitutes(s)) {
+                if (QFontDatabase::hasFamily(face)) {
+                    family = face;
+                    break;
+                }
+            }
+        }
     }
+    return *installed.insert(design, family);
 }
 }
 

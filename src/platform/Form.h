@@ -208,6 +208,11 @@ void ShowMaximizedFixed(QWidget* window);
 // Registers the font files of the given folder and maps the fonts the
 // screens name onto the faces at hand; call once, before any screen opens.
 void InstallFonts(const QString& folder = QStringLiteral("fonts"));
+// The face a design names, as installed: the face itself, or else the
+// nearest of its substitutes at hand. The toolkit finds the same face for
+// the design's name, but only after asking fontconfig to sort every face
+// installed, for each face the first time it is drawn.
+QString DesignFamily(const QString& design);
 }
 
 // Loads a picture by bare file name from the working directory. A missing or

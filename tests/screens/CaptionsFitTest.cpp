@@ -819,6 +819,9 @@ private Q_SLOTS:
         QFETCH(QString, design);
         // The family, without the foundry fontconfig adds when two provide it.
         QTEST(QFontInfo(QFont(design)).family().section(QStringLiteral(" ["), 0, 0), "face");
+        // The screens name the face at hand themselves, and it is the one
+        // the toolkit finds for the design's name.
+        QTEST(FormLook::DesignFamily(design), "face");
     }
 
 };
