@@ -261,20 +261,20 @@ QString DesignPicturePath(const char* file)
     return QStringLiteral(":%1/%2").arg(QLatin1String(Artwork::DesignResourcePrefix), QLatin1String(file));
 }
 
-QStringList DesignPictures(const FormDesign& design, std::span<const ControlDesign> controls)
+std::vector<PicturePrefetch::Picture> DesignPictures(const FormDesign& design, std::span<const ControlDesign> controls)
 {
-    QStringList files { DesignPicturePath(design.Icon ? design.Icon : Artwork::GameIcon) };
+    std::vector<PicturePrefetch::Picture> pictures { { DesignPicturePath(design.Icon ? design.Icon : Artwork::GameIcon), {} } };
     if (design.Background)
-        files << DesignPicturePath(design.Background);
+        pictures.push_back({ DesignPicturePath(design.Background), {} });
     bool sword = false;
     for (const ControlDesign& control : controls) {
         if (control.Kind == ControlKind::Image && *control.Picture)
-            files << DesignPicturePath(control.Picture);
+            pictures.push_back({ DesignPicturePath(control.Picture), PixelRect(control).size() });
         sword = sword || control.Sword;
     }
     if (sword)
-        files << DesignPicturePath(Artwork::SwordPointer);
-    return files;
+        pictures.push_back({ DesignPicturePath(Artwork::SwordPointer), {} });
+    return pictures;
 }
 
 QPixmap LoadDesignPicture(const char* file)
@@ -543,6 +543,12 @@ void FormImage::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (m_source && m_scaled.size() != size()) {
         m_scaled = PictureCache::Scaled(*m_source, size());
+        if (m_scaled.isNull()) {
+            if (std::optional<QImage> prefetched = PicturePrefetch::TakeScaled(m_file, size()); prefetched && !prefetched->isNull()) {
+                m_scaled = QPixmap::fromImage(std::move(*prefetched));
+                PictureCache::KeepScaled(*m_source, size(), m_scaled);
+            }
+        }
         if (m_scaled.isNull()) {
             if (m_unscaled.isNull())
                 m_unscaled = Decode(m_file);

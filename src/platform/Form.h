@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/PictureCache.h"
+#include "platform/PicturePrefetch.h"
 
 #include <QColor>
 #include <QHash>
@@ -223,5 +224,5 @@ QPixmap LoadPicture(const QString& file);
 QString DesignPicturePath(const char* file);
 QPixmap LoadDesignPicture(const char* file);
 // The design pictures a form of these tables decodes as it is built and
-// first painted, each as often as it is decoded.
-QStringList DesignPictures(const FormDesign& design, std::span<const ControlDesign> controls);
+// first painted, each as often as it is decoded, with the box each fills.
+std::vector<PicturePrefetch::Picture> DesignPictures(const FormDesign& design, std::span<const ControlDesign> controls);

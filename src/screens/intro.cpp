@@ -46,7 +46,7 @@ intro::intro(GameContext& game) : Screen(game, ScreenId::intro, Design, Controls
     connect(Label(LoadButton), &FormLabel::clicked, this, &intro::LoadSavedGame);
 }
 
-QStringList intro::Pictures()
+std::vector<PicturePrefetch::Picture> intro::Pictures()
 {
     return DesignPictures(Design, Controls);
 }

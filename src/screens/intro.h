@@ -9,8 +9,8 @@ class intro : public Screen {
     Q_OBJECT
 public:
     explicit intro(GameContext& game);
-    // What the screen decodes as it is built and first painted.
-    static QStringList Pictures();
+    // What the screen decodes as it is built and first painted, and scales.
+    static std::vector<PicturePrefetch::Picture> Pictures();
 
     // The controls the game reaches, by what they are.
     static constexpr const char* StartButton = "Label6"; // "Start a New Game"
