@@ -6,7 +6,10 @@ set -u
 game="$1"; wmclose="$2"
 
 fifo=$(mktemp -u); mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" 2>/dev/null & xvfb=$!
+# Never reset: each look for the window below connects and leaves, and a
+# server resetting as the last client leaves drops a connection still
+# being set up, the game's own as it starts.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" 2>/dev/null & xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -f "$fifo"' EXIT
 read -r -t 10 display <"$fifo" || { echo "Xvfb did not start"; exit 1; }
 export DISPLAY=":$display"
