@@ -12,7 +12,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <cmath>
 #include <limits>
@@ -390,20 +389,6 @@ QString WriteFault(const QString& path, const QString& reason)
     return QStringLiteral("%1 could not be written (%2)").arg(Quoted(path), reason);
 }
 
-// Writes and flushes every byte. A write the disk cuts short says nothing;
-// only the next, of what is left, hears the system's reason, so the rest is
-// tried once more before giving up.
-bool WriteWhole(QSaveFile& out, const QByteArray& bytes)
-{
-    for (qsizetype done = 0; done < bytes.size();) {
-        const qint64 written = out.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0)
-            return false;
-        done += written;
-    }
-    return out.flush() || out.flush();
-}
-
 // Replaces the file with `bytes` atomically; the reason when it failed.
 QString ReplaceFile(const QString& path, const QByteArray& bytes)
 {
@@ -413,18 +398,15 @@ QString ReplaceFile(const QString& path, const QByteArray& bytes)
     if (!QDir().mkpath(folder))
         return QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder));
 
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return QStringLiteral("the folder %1 cannot be written to (%2)").arg(QDir::toNativeSeparators(folder), out.errorString());
-    // The file is buffered: a full disk shows only once the buffer is flushed,
-    // and commit() would rename a short file over the old one regardless.
-    if (!WriteWhole(out, bytes) || out.error() != QFileDevice::NoError) {
-        const QString reason = out.errorString();
-        out.cancelWriting();
-        return WriteFault(path, reason);
+    QString why;
+    switch (PlayerFiles::ReplaceFile(path, bytes, &why)) {
+    case PlayerFiles::ReplaceFault::None:
+        break;
+    case PlayerFiles::ReplaceFault::Folder:
+        return QStringLiteral("the folder %1 cannot be written to (%2)").arg(QDir::toNativeSeparators(folder), why);
+    case PlayerFiles::ReplaceFault::Write:
+        return WriteFault(path, why);
     }
-    if (!out.commit())
-        return WriteFault(path, out.errorString());
     return {};
 }
 
@@ -553,10 +535,10 @@ SaveResult SaveGameAndMark(const GameState& state, const QString& file, const QS
     // or the disk fills, a save that reached the disk is offered and one that
     // did not is not.
     if (!MarkerMarks(markerFile)) {
+        // Its new name reaches the disk before the save's can: a replace
+        // syncs the folder.
         if (const QString fault = WriteMarker(1, markerFile); !fault.isEmpty())
             return { false, SaveFailure(fault) };
-        // Its new name reaches the disk before the save's can.
-        PlayerFiles::SyncFolder(markerFile);
     }
     if (const QString fault = ReplaceFile(file, bytes); !fault.isEmpty())
         return { false, SaveFailure(fault) };

@@ -13,12 +13,17 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <limits>
+#include <memory>
+#include <vector>
+
+#include <sys/file.h>
 
 namespace {
 
@@ -684,28 +689,72 @@ private Q_SLOTS:
         QCOMPARE(found, expected);
     }
 
-    // Copies that a save cut off between writing and renaming left behind
-    // go at the next save; anything else in the folder stays.
-    void aSaveRemovesTheCopiesAnInterruptedSaveLeft()
+    // A save removes only the copies that saves of the game's left when
+    // they were cut off: a player's own files stay, whatever their names,
+    // and so does the copy another running game holds while it writes.
+    void aSaveRemovesOnlyTheCopiesNoGameHolds()
     {
-        const QStringList stale = { QStringLiteral("varkoth.sav.MOoSLe"), QStringLiteral("svi.vrk.abcXYZ") };
-        const QStringList kept = {
-            QStringLiteral("varkoth.sav.bak"), QStringLiteral("varkoth.sav.MOoSL1"), QStringLiteral("varkoth.sav.MOoSLeX"),
-            QStringLiteral("other.sav.MOoSLe"), QStringLiteral("svi.vrk"), QStringLiteral("valid.sav"),
+        const QStringList stale = { QStringLiteral(".varkoth.sav.varkoth-123-AbC123"), QStringLiteral(".svi.vrk.varkoth-9-xyzXYZ") };
+        const QString held = QStringLiteral(".varkoth.sav.varkoth-456-HeLd00");
+        const QStringList players = {
+            QStringLiteral("varkoth.sav.backup"), QStringLiteral("svi.vrk.backup"), QStringLiteral("varkoth.sav.MyCopy"),
+            QStringLiteral("varkoth.sav.MOoSLe"), QStringLiteral("svi.vrk.abcXYZ"), QStringLiteral("varkoth.sav.varkoth-123-AbC123"),
+            QStringLiteral(".varkoth.sav.varkoth-123-AbC1234"), QStringLiteral(".varkoth.sav.varkoth--AbC123"),
+            QStringLiteral(".other.sav.varkoth-1-abcdef"), QStringLiteral("valid.sav"),
         };
-        for (const QString& name : stale + kept)
+        for (const QString& name : stale + players + QStringList { held })
             WriteAll(Path(name), "1\n");
-        QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("varkoth.sav.FoLdEr")));
-        QVERIFY(QFile::link(Path(QStringLiteral("valid.sav")), Path(QStringLiteral("varkoth.sav.LiNkEd"))));
+        QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral(".varkoth.sav.varkoth-1-FoLdEr")));
+        QVERIFY(QFile::link(Path(QStringLiteral("valid.sav")), Path(QStringLiteral(".varkoth.sav.varkoth-1-LiNkEd"))));
+        // The other game's lock, on an open file of its own.
+        QFile holder(Path(held));
+        QVERIFY(holder.open(QIODevice::ReadWrite));
+        QCOMPARE(::flock(holder.handle(), LOCK_EX | LOCK_NB), 0);
 
-        const SaveResult saved = SaveGameAndMark(MidGame(), Path(), Path(QString::fromLatin1(SavedGameMarkerFile)));
-        QVERIFY2(saved.Ok, qPrintable(saved.Error));
-        QStringList expected = kept + QStringList { QStringLiteral("varkoth.sav"), QStringLiteral("varkoth.sav.FoLdEr"),
-                                                     QStringLiteral("varkoth.sav.LiNkEd") };
+        const auto save = [&] {
+            const SaveResult saved = SaveGameAndMark(MidGame(), Path(), Path(QString::fromLatin1(SavedGameMarkerFile)));
+            QVERIFY2(saved.Ok, qPrintable(saved.Error));
+        };
+        const auto found = [&] {
+            QStringList names = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+            names.sort();
+            return names;
+        };
+        save();
+        QStringList expected = players + QStringList { held, QStringLiteral("varkoth.sav"), QStringLiteral("svi.vrk"),
+                                                       QStringLiteral(".varkoth.sav.varkoth-1-FoLdEr"),
+                                                       QStringLiteral(".varkoth.sav.varkoth-1-LiNkEd") };
         expected.sort();
-        QStringList found = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-        found.sort();
-        QCOMPARE(found, expected);
+        QCOMPARE(found(), expected);
+
+        // Once that game is gone, its copy is stale too.
+        holder.close();
+        save();
+        expected.removeOne(held);
+        QCOMPARE(found(), expected);
+    }
+
+    // Games saving into one player's folder at once: every save of each one
+    // succeeds, and the folder ends with the two files alone.
+    void gamesSavingIntoOneFolderAtOnceAllSucceed()
+    {
+        QTemporaryDir folder;
+        std::vector<std::unique_ptr<QProcess>> games;
+        for (int i = 0; i < 3; ++i) {
+            games.push_back(std::make_unique<QProcess>());
+            games.back()->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            games.back()->start(QCoreApplication::applicationDirPath() + QStringLiteral("/varkoth_saverace"),
+                                { folder.path(), QStringLiteral("300") });
+        }
+        for (const auto& game : games) {
+            QVERIFY2(game->waitForFinished(240000), qPrintable(game->errorString()));
+            const QByteArray said = game->readAllStandardOutput().trimmed();
+            QVERIFY2(game->exitStatus() == QProcess::NormalExit && game->exitCode() == 0, said.constData());
+        }
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                 (QStringList { QStringLiteral("svi.vrk"), QStringLiteral("varkoth.sav") }));
+        const LoadResult loaded = LoadGame(folder.filePath(QLatin1String(SavedGameFile)));
+        QVERIFY2(loaded.State, qPrintable(loaded.Error));
     }
 
     // The XDG rules: a relative XDG_DATA_HOME is ignored as if unset, so the
