@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTextBoundaryFinder>
 
 #include <cmath>
 #include <limits>
@@ -233,6 +234,75 @@ bool IsDrawnEntry(const GameState& s, int k)
     return false;
 }
 
+// The name box of earlier versions took any name of at most twenty
+// characters as seen, none a control character, a break or a direction
+// mark, within a text box's own cap of 32,767 units; a letter could carry
+// any number of marks, and half of a surrogate pair passed as U+FFFD.
+constexpr qsizetype EarlierNameBoxMaxUnits = 32767;
+
+struct MendedName {
+    QString Name;
+    bool MarksDropped = false;
+    bool HalvesReplaced = false;
+};
+
+// A name such a box took, changed the least that lets it be drawn in bounded
+// time: U+FFFD for each half of a surrogate pair, and of each letter's marks
+// the first MaxMarksPerCharacter, as many as the name box takes now. Nothing
+// for any other name.
+std::optional<MendedName> Mended(const QString& name)
+{
+    if (name.size() > EarlierNameBoxMaxUnits || VisibleLength(name) > LordNameMaxLength)
+        return {};
+    MendedName mended { name };
+    QString& text = mended.Name;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i;
+        } else if (text[i].isSurrogate()) {
+            text[i] = QChar::ReplacementCharacter;
+            mended.HalvesReplaced = true;
+        }
+    }
+    // A letter's last marks gone, what follows may join it (a joiner kept,
+    // the emoji it joined dropped), so the letters are found again until
+    // none carries too many.
+    for (bool dropped = true; dropped;) {
+        dropped = false;
+        QString kept;
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+        qsizetype from = 0;
+        for (qsizetype to = finder.toNextBoundary(); to != -1; from = to, to = finder.toNextBoundary()) {
+            int codePoints = 0;
+            qsizetype end = from;
+            for (; end < to; ++end)
+                if (!text[end].isLowSurrogate() && ++codePoints > MaxMarksPerCharacter + 1)
+                    break;
+            kept += QStringView(text).mid(from, end - from);
+            dropped = dropped || end < to;
+        }
+        if (dropped) {
+            text = kept;
+            mended.MarksDropped = true;
+        }
+    }
+    if (!IsFitForName(text))
+        return {};
+    return mended;
+}
+
+// The line that tells the player how the name was mended.
+QString MendNotice(const MendedName& mended)
+{
+    QStringList changes;
+    if (mended.MarksDropped)
+        changes << QStringLiteral("each letter keeps its first %1 marks").arg(MaxMarksPerCharacter);
+    if (mended.HalvesReplaced)
+        changes << QStringLiteral("half of a surrogate pair reads U+FFFD");
+    return QStringLiteral("The saved game's lord's name is mended so that it can be drawn: %1. The next save keeps it so.")
+        .arg(changes.join(QLatin1String("; ")));
+}
+
 // The rules that tie fields together; empty when the record keeps them all.
 QString RecordFault(const GameState& s)
 {
@@ -318,11 +388,16 @@ struct Parsed {
     std::optional<GameState> State;
     QString Fault; // why the bytes are no saved game, for the player's line
     QString RecordFault; // the broken field or rule, when the file itself was sound
+    QString Notice; // how the lord's name was mended, when it was
 };
 
-Parsed Refused(const QString& fault) { return { {}, fault, {} }; }
+Parsed Refused(const QString& fault) { return { {}, fault, {}, {} }; }
 
-Parsed ParseSavedGame(const QByteArray& bytes)
+// Names the name box of an earlier version took: mended where a saved game
+// is loaded, refused where the game's own record is checked before a save.
+enum class EarlierNames { Mend, Refuse };
+
+Parsed ParseSavedGame(const QByteArray& bytes, EarlierNames earlierNames)
 {
     if (bytes.trimmed().isEmpty())
         return Refused(QStringLiteral("the file is empty"));
@@ -349,10 +424,17 @@ Parsed ParseSavedGame(const QByteArray& bytes)
     GameState state;
     Reader reader { json, {} };
     ForEachField(state, reader);
+    QString notice;
+    if (reader.Fault.isEmpty() && earlierNames == EarlierNames::Mend && !IsFitForName(state.LordName)) {
+        if (const std::optional<MendedName> mended = Mended(state.LordName)) {
+            state.LordName = mended->Name;
+            notice = MendNotice(*mended);
+        }
+    }
     QString fault = reader.Fault.isEmpty() ? RecordFault(state) : reader.Fault;
     if (!fault.isEmpty())
-        return { {}, QStringLiteral("the file is damaged (%1)").arg(fault), fault };
-    return { std::move(state), {}, {} };
+        return { {}, QStringLiteral("the file is damaged (%1)").arg(fault), fault, {} };
+    return { std::move(state), {}, {}, notice };
 }
 
 QString SaveFailure(const QString& reason)
@@ -434,7 +516,7 @@ QString CheckedBytes(const GameState& state, QByteArray& bytes)
     bytes = SavedBytes(state);
     if (bytes.size() > SavedGameMaxBytes)
         return QStringLiteral("the game record is too large to be saved");
-    const Parsed check = ParseSavedGame(bytes);
+    const Parsed check = ParseSavedGame(bytes, EarlierNames::Refuse);
     if (!check.State)
         return QStringLiteral("the game record is inconsistent (%1)").arg(check.RecordFault.isEmpty() ? check.Fault : check.RecordFault);
     if (!(*check.State == state))
@@ -496,12 +578,15 @@ LoadResult LoadGame(const QString& file)
     if (in.error() != QFileDevice::NoError)
         return { {}, LoadFailure(QStringLiteral("the file cannot be read (%1)").arg(in.errorString())) };
 
-    Parsed parsed = ParseSavedGame(bytes);
+    Parsed parsed = ParseSavedGame(bytes, EarlierNames::Mend);
     if (!parsed.State)
         return { {}, LoadFailure(parsed.Fault) };
     // A game that loads must save again: the same cap on the bytes it writes.
     if (SavedBytes(*parsed.State).size() > SavedGameMaxBytes)
         return { {}, LoadFailure(QStringLiteral("the file is too large to be a saved game")) };
+    // Said as the game says what it does without: one line, and it plays on.
+    if (!parsed.Notice.isEmpty())
+        qWarning("%s", qPrintable(parsed.Notice));
     return { std::move(parsed.State), {} };
 }
 

@@ -41,7 +41,10 @@ QString SaveFault(const GameState& state);
 SaveResult SaveGame(const GameState& state, const QString& file = PlayerFiles::SavedGame());
 
 // Reads and checks every field before returning anything; the file itself
-// is never changed. Only a plain file is read, never a link.
+// is never changed. Only a plain file is read, never a link. A lord's name
+// that the name box of an earlier version took, but that carries more marks
+// on a letter than can be drawn in bounded time or half of a surrogate pair,
+// is mended as little as that takes, and a warning line says so.
 LoadResult LoadGame(const QString& file = PlayerFiles::SavedGame());
 
 // Whether the title screen offers a saved game: the marker's first item, up

@@ -15,6 +15,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -273,6 +274,60 @@ private Q_SLOTS:
         QVERIFY(*loaded.State == s);
     }
 
+    // The name box of earlier versions took letters of any number of marks
+    // and halves of surrogate pairs: such a game loads, its name changed only
+    // as far as drawing it in bounded time needs, a line says so, and it is
+    // saved in that form.
+    void loadsTheNamesAnEarlierNameBoxTook_data()
+    {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("loaded");
+        const QString accents31(MaxMarksPerCharacter + 1, QChar(0x0301));
+        const QString accents30(MaxMarksPerCharacter, QChar(0x0301));
+        const QChar high(0xD800);
+        const QChar low(0xDC00);
+        const QChar replacement(QChar::ReplacementCharacter);
+        const QString smile = QString::fromUcs4(U"\U0001F600");
+        const QString joined = smile + QString(MaxMarksPerCharacter - 1, QChar(0x0301)) + QChar(0x200D);
+
+        QTest::newRow("a letter of 31 accents") << QStringLiteral("Ada") + accents31 << QStringLiteral("Ada") + accents30;
+        // 32,020 units, within a text box's own cap.
+        QTest::newRow("20 letters of 1,600 accents") << LadenLetter(1600).repeated(20) << LadenLetter().repeated(20);
+        QTest::newRow("half a pair at the end") << QStringLiteral("Bran") + high << QStringLiteral("Bran") + replacement;
+        QTest::newRow("half a pair at the start") << low + QStringLiteral("Bran") << replacement + QStringLiteral("Bran");
+        QTest::newRow("a pair the wrong way round") << QString(low) + high << QString(replacement) + replacement;
+        QTest::newRow("half a pair with 31 accents") << high + accents31 << replacement + accents30;
+        // The joiner kept, the emoji it joined dropped: the next emoji joins
+        // the letter in its turn, and goes too.
+        QTest::newRow("an emoji joined past 30 marks") << joined + smile + smile << joined;
+        const QString fit = QStringLiteral("Ada") + accents30 + smile + QStringLiteral("Þ");
+        QTest::newRow("a name that fits, kept as written") << fit << fit;
+    }
+    void loadsTheNamesAnEarlierNameBoxTook()
+    {
+        QFETCH(QString, written);
+        QFETCH(QString, loaded);
+        const QByteArray bytes = With("LordName", written);
+        WriteAll(Path(), bytes);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        if (loaded != written)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^The saved game's lord's name is mended so that it can be drawn: [^\n]+\\.$")));
+
+        const LoadResult first = LoadGame(Path());
+        QVERIFY2(first.State, qPrintable(first.Error));
+        QCOMPARE(first.State->LordName, loaded);
+        GameState expected = MidGame();
+        expected.LordName = loaded;
+        QVERIFY(*first.State == expected);
+        QCOMPARE(ReadAll(Path()), bytes);
+
+        const SaveResult saved = SaveGame(*first.State, Path());
+        QVERIFY2(saved.Ok, qPrintable(saved.Error));
+        const LoadResult again = LoadGame(Path());
+        QVERIFY2(again.State, qPrintable(again.Error));
+        QVERIFY(*again.State == expected);
+    }
+
     void rejectsCorruptFile_data()
     {
         QTest::addColumn<Setup>("setup");
@@ -387,15 +442,20 @@ private Q_SLOTS:
         file("negative EnemyTotal", With("EnemyTotal", -1));
         file("negative ArmyTotal", With("ArmyTotal", -3));
 
-        // Names the name box refuses.
+        // Names the name box refuses, and refused in earlier versions too,
+        // when it took any number of marks on a letter and half of a
+        // surrogate pair.
         file("name with a control character", With("LordName", QStringLiteral("Bran\aBold")));
         file("name with NUL", With("LordName", QStringLiteral("Bran") + QChar(0) + QStringLiteral("Bold")));
         file("name with a line break", With("LordName", QStringLiteral("Bran\nBold")));
         file("name with a paragraph separator", With("LordName", QStringLiteral("Bran\u2029Bold")));
         file("name that closes its isolate", With("LordName", QStringLiteral("x\u2069\u202E")));
         file("name with an override", With("LordName", QStringLiteral("\u202EBran")));
-        file("name with half a surrogate pair", QByteArray(With("LordName", QStringLiteral("@@"))).replace("\"@@\"", "\"Bran\\ud800\""));
-        file("name with a letter of 31 accents", With("LordName", LadenLetter(MaxMarksPerCharacter + 1)));
+        file("name of 21 letters of 31 accents", With("LordName", LadenLetter(MaxMarksPerCharacter + 1).repeated(21)));
+        file("name with a control character and 31 accents", With("LordName", QStringLiteral("\a") + LadenLetter(MaxMarksPerCharacter + 1)));
+        file("name with half a surrogate pair and a line break", With("LordName", QStringLiteral("Bran\n") + QChar(0xD800)));
+        // Past a text box's own cap of 32,767 units.
+        file("name of 20 letters of 1,700 accents", With("LordName", LadenLetter(1700).repeated(20)));
         // 20 letters of 26,000 accents: a megabyte, just under the cap.
         const QByteArray accents = With("LordName", QString(QLatin1Char('a') + QString(26000, QChar(0x0301))).repeated(20));
         QVERIFY(accents.size() < SavedGameMaxBytes);
