@@ -20,6 +20,9 @@ varkoth_e2e_test(EndToEndTest play.sh 600)
 varkoth_e2e_test(SignalsTest signals.sh 300)
 # Clicks made while the game is busy are dropped: one click, one turn.
 varkoth_e2e_test(StrayClickTest stray.sh 300)
+# The player's folder after a save: the player's own files stay, and a game
+# whose lord's name an earlier version took loads and saves back mended.
+varkoth_e2e_test(SaveFilesTest savefiles.sh 300)
 # The sound module on the real binary: what it and the game link, a sound
 # server that never answers, a missing or broken module, and the install.
 add_executable(varkoth_silentserver tests/e2e/silentserver.cpp)
