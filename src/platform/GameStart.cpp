@@ -44,7 +44,9 @@ std::unique_ptr<QApplication> StartGameApplication(int& argc, char** argv)
     displayGuard.Release();
     // Names the player's folder: $XDG_DATA_HOME/varkoth.
     app->setApplicationName(QStringLiteral("varkoth"));
-    app->setDesktopFileName(QStringLiteral("varkoth"));
+    // The menu entry's name, which the desktop and the software centres
+    // know the game by.
+    app->setDesktopFileName(QStringLiteral("io.github.varkoth.varkoth"));
     // The screen manager decides when the game ends.
     app->setQuitOnLastWindowClosed(false);
     EnterGameFolder();

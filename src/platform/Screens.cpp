@@ -2,6 +2,7 @@
 #include "platform/Screens.h"
 
 #include "platform/InputGate.h"
+#include "platform/OffScreenBehind.h"
 #include "platform/ScreenWindow.h"
 #include "platform/WindowSystem.h"
 
@@ -219,8 +220,15 @@ Screen* Screens::Find(ScreenId id) const
 
 void Screens::SendToBack(QWidget* window)
 {
-    if (window)
-        window->lower();
+    if (!window)
+        return;
+    window->lower();
+    // Nor may a window manager or compositor put it over the game.
+    if (m_window)
+        KeepOffScreenBehind(window, m_window, [self = std::weak_ptr<Screens*>(m_self)] {
+            const auto screens = self.lock();
+            return screens && !(*screens)->Ended();
+        });
 }
 
 void Screens::EndProgram()

@@ -99,6 +99,8 @@ public:
     template <typename T>
     T* Find(ScreenId id) const { return qobject_cast<T*>(Find(id)); }
 
+    // Sends a window behind the game's window, and keeps it off the screen
+    // while the game's window is shown.
     void SendToBack(QWidget* window);
 
     // Ends the program at once: every window goes, no closing handler runs.

@@ -6,6 +6,7 @@ list(APPEND VARKOTH_UI_SOURCES
   src/platform/Screens.cpp
   src/platform/InputGate.cpp
   src/platform/ScreenWindow.cpp
+  src/platform/OffScreenBehind.cpp
   src/platform/DeviceSound.cpp
   src/platform/SoundDevice.h
   src/platform/QuitSignals.cpp

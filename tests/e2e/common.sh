@@ -51,10 +51,11 @@ trap cleanup EXIT
 alive() { [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; }
 
 # ---- the X server, the window manager and the watch ---------------------------
-# A fresh X server of its own. It never resets: a game started while the
-# server resets after the last one ended could not connect.
+# A fresh X server of its own, given any more options. It never resets: a
+# game started while the server resets after the last one ended could not
+# connect.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset "$@" 3>"$work/display" 2>/dev/null &
   xvfb=$!
   local deadline=$((SECONDS + 30))
   until [ -s "$work/display" ]; do

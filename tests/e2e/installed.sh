@@ -14,13 +14,26 @@ cmake="$3"; build=$(realpath "$4")
 prefix="$work/prefix"
 
 # ---- the install -----------------------------------------------------------------
-"$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || { cat "$work/install.log"; die "cmake --install failed"; }
-desktop="$prefix/share/applications/varkoth.desktop"
+# As the README installs it: stripped.
+"$cmake" --install "$build" --prefix "$prefix" --strip >"$work/install.log" 2>&1 || { cat "$work/install.log"; die "cmake --install failed"; }
+desktop="$prefix/share/applications/io.github.varkoth.varkoth.desktop"
+metainfo="$prefix/share/metainfo/io.github.varkoth.varkoth.metainfo.xml"
+manual="$prefix/share/man/man6/varkoth.6"
 icon="$prefix/share/icons/hicolor/32x32/apps/varkoth.png"
 [ -x "$prefix/bin/varkoth" ] || die "no bin/varkoth installed"
+while read -r program; do
+  readelf -S "$program" | grep -qE ' \.(symtab|debug_info) ' && fail "${program#"$prefix"/} is installed with its symbols"
+done < <(find "$prefix" -type f \( -path '*/bin/varkoth' -o -name '*.so' \))
 [ -f "$desktop" ] || fail "no menu entry installed"
 desktop-file-validate "$desktop" || fail "the menu entry does not validate"
 grep -qx 'Icon=varkoth' "$desktop" || fail "the menu entry names another icon"
+# What software centres list: offline, no error and no warning, and naming
+# the menu entry installed.
+appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 || fail "the metainfo does not validate: $(cat "$work/appstream.log")"
+grep -q "<launchable type=\"desktop-id\">${desktop##*/}</launchable>" "$metainfo" || fail "the metainfo launches no menu entry installed"
+# The manual page: no warning from the formatter, and a name line for whatis.
+warnings=$(groff -ww -z -man "$manual" 2>&1) && [ -z "$warnings" ] || fail "the manual page does not format cleanly: $warnings"
+lexgrog "$manual" >/dev/null 2>&1 || fail "the manual page has no name line for whatis"
 # A PNG's header holds its width and height: the hicolor folder says 32x32.
 [ "$(od -An -tx1 -j16 -N8 "$icon" 2>/dev/null | tr -d ' \n')" = "0000002000000020" ] || fail "the icon is no 32 x 32 PNG"
 [ -z "$(find "$prefix" -name varkoth.sav -o -name svi.vrk)" ] || fail "the install carries a player's file"

@@ -36,7 +36,4 @@ add_executable(varkoth_screen tests/e2e/screen.cpp)
 target_link_libraries(varkoth_screen PRIVATE Qt6::Gui)
 # The game's windows under a window manager, read from the framebuffer:
 # placed, minimized and restored, dragged, and destroyed from outside.
-add_test(NAME WindowsTest
-  COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/windows.sh $<TARGET_FILE:varkoth> $<TARGET_FILE:varkoth_wmclose>
-          $<TARGET_FILE:varkoth_screen> ${VARKOTH_DATA_DIR})
-set_tests_properties(WindowsTest PROPERTIES TIMEOUT 300)
+varkoth_e2e_test(WindowsTest windows.sh 300)

@@ -4,77 +4,66 @@
 # framebuffer the player looks at:
 #   - the title and the game window lie inside the work area with their
 #     frames whole, one exactly over the other, maximized and fixed;
+#   - the emptied title is off the screen while the game window shows, so
+#     that no window manager can stack it over the game;
 #   - a minimize and a restore bring the game window back maximized and fixed,
 #     its screen whole: pixel for pixel what it showed before;
 #   - a drag of the title bar moves nothing and leaves nothing behind;
-#   - the emptied title left alone is black from edge to edge, and its frame
-#     is the window manager's own, with no line of an earlier screen;
 #   - a window destroyed from outside (xdotool windowclose) ends the program
-#     as its close box does: the title before a new game ends it, the game
-#     window leaves the emptied title, whose own destroy then ends it; each
-#     time with exit 0.
+#     as its close box does: the title before a new game ends it; the game
+#     window, closed or destroyed, leaves the emptied title back on the
+#     screen, maximized and fixed, black from edge to edge and framed by
+#     the window manager alone, whose own destroy then ends the program;
+#     each time with exit 0.
+# Each look at the screen follows what the game and the window manager did
+# (the watch's log, a ping answered, a request handled), never a wait for
+# the screen to stop changing. What each hand-over paints is the played
+# game's to check (play.sh); here, where the windows lie and what the screen
+# shows.
 # Set VARKOTH_SCREENSHOTS to a folder to keep a picture of every step.
 #
-# usage: windows.sh <varkoth binary> <varkoth_wmclose> <varkoth_screen> <game folder>
+# usage: windows.sh <program folder> <game folder>
 set -u
-game="$1"; wmclose="$2"; screen_tool="$3"; game_data="$4"
-
-readonly wait_seconds=60 # a start under the sanitizers on a loaded machine included
-name=windows
-work=$(mktemp -d)
-xvfb=""; wm=""; pid=""
-failures=0
-cleanup() {
-  [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
-  [ -n "$wm" ] && kill "$wm" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-log() { echo "$name: $*"; }
-fail() { echo "$name: FAILED: $*" >&2; failures=$((failures + 1)); }
-die() {
-  echo "$name: FATAL: $*" >&2
-  [ -s "$work/game.log" ] && { echo "--- the game's output:" >&2; tail -n 20 "$work/game.log" >&2; }
-  exit 1
-}
-# Waits until the command succeeds; dies naming what it waited for.
-await() {
-  local what="$1" deadline=$(( SECONDS + wait_seconds ))
-  shift
-  until "$@"; do
-    [ $SECONDS -lt $deadline ] || die "no $what within $wait_seconds s"
-    sleep 0.05
-  done
-}
+e2e_name=windows
+. "$(dirname "$0")/common.sh"
 
 # ---- the X server, its framebuffer in a file, and the window manager ---------------
 mkdir "$work/fb"
 # No pointer is drawn into the framebuffer: screens compare pixel for pixel.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -fbdir "$work/fb" -nocursor -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
-xvfb=$!
-await "display from Xvfb" test -s "$work/display"
-export DISPLAY=":$(head -n 1 "$work/display")"
+start_xvfb -fbdir "$work/fb" -nocursor
 framebuffer="$work/fb/Xvfb_screen0"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 export SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$work/data"
 # Once started: a window mapped while it still starts up is framed otherwise.
 openbox --sm-disable --startup "touch $work/wm-ready" >"$work/openbox.log" 2>&1 &
 wm=$!
-await "window manager" test -e "$work/wm-ready"
+deadline=$(( SECONDS + wait_seconds ))
+until [ -e "$work/wm-ready" ]; do
+  kill -0 "$wm" 2>/dev/null || die "the window manager did not start"
+  [ $SECONDS -lt $deadline ] || die "the window manager did not start within $wait_seconds s"
+  sleep 0.05
+done
 read -r area_x area_y area_w area_h < <(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | awk '{ print $1, $2, $3, $4 }')
 log "work area ${area_w}x${area_h}+${area_x}+${area_y}"
+start_watch
 
 # ---- reading the screen ----------------------------------------------------------
 # A region's "hash mean greatest first-pixel", read from the framebuffer once
 # the X server has handled every request so far.
-look() { xprop -root _NET_WORKAREA >/dev/null; "$screen_tool" "$framebuffer" "$@"; }
+look() { xprop -root _NET_WORKAREA >/dev/null; "$programs/varkoth_screen" "$framebuffer" "$@"; }
 snapshot() {
   [ -n "${VARKOTH_SCREENSHOTS:-}" ] || return 0
   mkdir -p "$VARKOTH_SCREENSHOTS"
-  "$screen_tool" "$framebuffer" png "$VARKOTH_SCREENSHOTS/$1.png"
+  "$programs/varkoth_screen" "$framebuffer" png "$VARKOTH_SCREENSHOTS/$1.png"
 }
 whole_screen() { look "0,0,1280,1024" | cut -d' ' -f1; }
+# Until the game and then the window manager have handled all that came
+# before: what the screen shows then is what they made of it.
+at_rest() {
+  settle "$1" || die "no answer from the game's window $1"
+  wm_settle
+}
+# The first log line after line `$2` that matches `$1`, dying as `$3` never came.
+awaited() { await_log "$1" "$2" "$3" || die "no $3"; }
 
 # ---- the window as the window manager holds it -----------------------------------
 # "x y width height" of a window's client area on the screen.
@@ -103,27 +92,6 @@ check_placed() {
   printf '%s\n' "$hints" | grep -q "minimum size: $w by $h" && printf '%s\n' "$hints" | grep -q "maximum size: $w by $h" \
     || fail "$what is not fixed at ${w}x$h: $hints"
 }
-
-# ---- the program -------------------------------------------------------------------
-alive() { kill -0 "$pid" 2>/dev/null; }
-start_game() {
-  "$game" >>"$work/game.log" 2>&1 &
-  pid=$!
-  title_id=$(await_window '^Varkoth$')
-  # The title's picture is on the screen.
-  await "title on the screen" shows_picture "$title_id" 0 0 5895 8775
-}
-# The id of the game's visible window with this caption.
-find_window() { xdotool search --all --onlyvisible --pid "$pid" --name "$1" 2>/dev/null | head -n 1; }
-await_window() {
-  local caption="$1" deadline=$(( SECONDS + wait_seconds )) id
-  until id=$(find_window "$caption") && [ -n "$id" ]; do
-    alive || die "the game ended while a window titled $caption was awaited"
-    [ $SECONDS -lt $deadline ] || die "no window titled $caption within $wait_seconds s"
-    sleep 0.05
-  done
-  echo "$id"
-}
 # Whether the framebuffer shows a bright picture in a control of a window,
 # placed in twips.
 shows_picture() {
@@ -132,7 +100,23 @@ shows_picture() {
   local mean; mean=$(look "$(( x + $2 / 15 + 10 )),$(( y + $3 / 15 + 10 )),$(( $4 / 15 - 20 )),$(( $5 / 15 - 20 ))" | cut -d' ' -f2)
   awk -v v="$mean" 'BEGIN { exit !(v > 0.05) }'
 }
-click_in() { xdotool mousemove --window "$1" $(( ($2 + $4 / 2) / 15 )) $(( ($3 + $5 / 2) / 15 )) click 1; }
+
+# ---- the program -------------------------------------------------------------------
+# A click in the middle of a control of the screen in front; what follows
+# the mark is what it caused.
+click_on() {
+  mark
+  click_in "$screen_id" "$@"
+}
+start_game() {
+  mark
+  "$programs/varkoth" >>"$work/game.log" 2>&1 &
+  pid=$!
+  expect_next "$CAPTION_TITLE"
+  title_id=$screen_id
+  at_rest "$title_id"
+  shows_picture "$title_id" $TITLE_PICTURE || fail "the title's picture is not on the screen"
+}
 # Waits for the program to end by itself and expects exit 0.
 expect_end() {
   local what="$1" deadline=$(( SECONDS + wait_seconds )) rc
@@ -145,101 +129,108 @@ expect_end() {
   [ "$rc" -eq 0 ] || fail "the game exited with $rc after $what"
   log "the game ended with exit $rc after $what"
 }
-# The emptied title window on its own: black from edge to edge once it has
-# drawn what the window over it left, and the frame's left border like its
-# right one, with no line of an earlier screen.
-title_black() {
-  local x y w h
+# The game window gone, the emptied title back on the screen once painted:
+# maximized and fixed as before, black from edge to edge, and the frame's
+# left border like its right one, with no line of an earlier screen.
+check_emptied_title_back() {
+  local what="$1" x y w h left right top bottom back borders
+  back=$(await_log "^map $title_id\$" "$mark_line" "the emptied title back after $what") || die "the emptied title did not come back after $what"
+  awaited "^paint $title_id " "$back" "paint of the emptied title back after $what" >/dev/null
+  at_rest "$title_id"
+  alive || die "the game ended after $what, the emptied title still open"
+  check_placed "$title_id" "the emptied title after $what"
   read -r x y w h < <(client_geometry "$title_id")
-  [ "$(look "$x,$y,$w,$h" | cut -d' ' -f3)" = "0.0000" ]
-}
-check_emptied_title() {
-  local x y w h left right top bottom
-  await "the emptied title black" title_black
-  read -r x y w h < <(client_geometry "$title_id")
+  [ "$(look "$x,$y,$w,$h" | cut -d' ' -f3)" = "0.0000" ] || fail "the emptied title is not black after $what"
   read -r left right top bottom < <(xprop -id "$title_id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-  local borders; borders=$(look "$(( x - left )),$y,$left,$h" "$(( x + w )),$y,$right,$h" | cut -d' ' -f1 | sort -u | wc -l)
-  [ "$borders" -eq 1 ] || fail "the emptied title's left border differs from its right one: $(look "$(( x - left )),$y,$left,$h" "$(( x + w )),$y,$right,$h" | tr '\n' '|')"
+  borders=$(look "$(( x - left )),$y,$left,$h" "$(( x + w )),$y,$right,$h" | cut -d' ' -f1 | sort -u | wc -l)
+  [ "$borders" -eq 1 ] || fail "the emptied title's left border differs from its right one after $what: $(look "$(( x - left )),$y,$left,$h" "$(( x + w )),$y,$right,$h" | tr '\n' '|')"
+}
+# A new game up to the name entry in the game window, the emptied title off
+# the screen.
+to_the_name_entry() {
+  click_on $TITLE_START
+  expect_next "$CAPTION_NAME"
+  game_id=$screen_id
+  await_log "^unmap $title_id\$" "$mark_line" "unmap of the emptied title" >/dev/null \
+    || fail "the emptied title stays on the screen under the game window, where a window manager may raise it over the game"
+  at_rest "$game_id"
+  shows_picture "$game_id" $NAME_PICTURE || fail "the name entry's picture is not on the screen"
 }
 
-readonly START="6240 3000 5055 495"
-readonly NAME_BOX="6600 3480 4695 495"
+readonly TITLE_PICTURE="0 0 5895 8775"
 readonly NAME_PICTURE="240 240 5895 8775"
 readonly PAGE1_PLATE="360 7800 2415 615"
 
 # ---- 1. the title destroyed from outside before a new game -------------------------
 start_game
 check_placed "$title_id" "the title"
+title_geometry=$(client_geometry "$title_id")
 snapshot 1-title
+mark
 xdotool windowclose "$title_id"
 expect_end "the title was destroyed from outside"
 
 # ---- 2. the game window: placed, minimized and restored, dragged, closed ------------
 start_game
-click_in "$title_id" $START
-game_id=$(await_window '^Varkoth Name Entry$')
-await "name entry on the screen" shows_picture "$game_id" $NAME_PICTURE
+to_the_name_entry
 check_placed "$game_id" "the game window"
-[ "$(client_geometry "$game_id")" = "$(client_geometry "$title_id")" ] \
-  || fail "the game window ($(client_geometry "$game_id")) does not lie over the title ($(client_geometry "$title_id"))"
+[ "$(client_geometry "$game_id")" = "$title_geometry" ] \
+  || fail "the game window ($(client_geometry "$game_id")) does not lie where the title lay ($title_geometry)"
 snapshot 2-name-entry
-click_in "$game_id" $NAME_BOX
+click_on $NAME_BOX
 xdotool type --delay 20 "Aldric"
 xdotool key Return
-page_shown() { [ "$(xdotool getwindowname "$game_id" 2>/dev/null)" = "The Kingdom of Vaskor: #1-20" ] && shows_picture "$game_id" $PAGE1_PLATE; }
-await "board page 1 on the screen" page_shown
-# The page in front, with nothing of it still to come.
-page=$(whole_screen)
-await "board page 1 at rest" test "$(whole_screen)" = "$page"
+expect_next "$CAPTION_PAGE1"
+at_rest "$game_id"
+shows_picture "$game_id" $PAGE1_PLATE || fail "board page 1 is not on the screen"
 page=$(whole_screen)
 snapshot 3-page
 
-# Minimized, the emptied title is what shows; restored, the page again.
+# Minimized, nothing of the game shows; restored, the page again, whole.
+mark
 xdotool windowminimize "$game_id"
-iconic() { xprop -id "$game_id" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
-await "minimized game window" iconic
-check_emptied_title
+awaited "^unmap $game_id\$" "$mark_line" "unmap of the minimized game window" >/dev/null
+wm_settle
+xprop -id "$game_id" WM_STATE | grep -q 'window state: Iconic' || fail "the game window is not minimized: $(xprop -id "$game_id" WM_STATE | tr '\n' ' ')"
 snapshot 4-minimized
+mark
 xdotool windowactivate "$game_id"
-restored() {
-  local id; id=$(find_window '^The Kingdom of Vaskor: #1-20$')
-  [ -n "$id" ] && xprop -id "$id" _NET_WM_STATE 2>/dev/null | grep -q MAXIMIZED_VERT && [ "$(whole_screen)" = "$page" ]
-}
-await "board page 1 restored, maximized and whole" restored
-game_id=$(find_window '^The Kingdom of Vaskor: #1-20$')
+restored=$(await_log "^map $game_id\$" "$mark_line" "the restored game window") || die "the game window was not restored"
+awaited "^paint $game_id " "$restored" "paint of the restored game window" >/dev/null
+at_rest "$game_id"
 check_placed "$game_id" "the restored game window"
+[ "$(whole_screen)" = "$page" ] || fail "the restored page differs from the page before the minimize"
 snapshot 5-restored
 log "a minimize and a restore leave the page as it was"
 
-# A drag of the title bar: the window manager has handled it once it has
-# handled two activations asked after it.
+# A drag of the title bar: nothing moves, and the screen shows the page as it was.
+mark
 read -r gx gy _ _ < <(client_geometry "$game_id")
 xdotool mousemove 640 $(( gy / 2 )) mousedown 1 mousemove 700 $(( gy / 2 + 60 )) mousemove 840 $(( gy / 2 + 200 )) mouseup 1
-xdotool windowactivate --sync "$title_id" windowactivate --sync "$game_id"
+at_rest "$game_id"
 [ "$(client_geometry "$game_id" | cut -d' ' -f1,2)" = "$gx $gy" ] || fail "a drag moved the game window to $(client_geometry "$game_id")"
-await "the page whole again after the drag" test "$(whole_screen)" = "$page"
+[ "$(whole_screen)" = "$page" ] || fail "the page differs after a drag of its title bar"
 snapshot 6-dragged
 log "a drag of the title bar moves nothing and leaves nothing behind"
 
 # The close box leaves the emptied title alone on the screen.
-"$wmclose" --id "$game_id" || die "could not close the game window"
-gone() { [ -z "$(find_window '^The Kingdom of Vaskor')" ]; }
-await "the game window closed" gone
-alive || die "the game ended when its window closed, the title still open"
-check_emptied_title
+mark
+"$programs/varkoth_wmclose" --id "$game_id" || die "could not close the game window"
+awaited "^unmap $game_id\$" "$mark_line" "unmap of the closed game window" >/dev/null
+check_emptied_title_back "the game window's close box"
 snapshot 7-emptied-title
+mark
 xdotool windowclose "$title_id"
 expect_end "the emptied title was destroyed from outside"
 
 # ---- 3. the game window destroyed from outside, then the emptied title --------------
 start_game
-click_in "$title_id" $START
-game_id=$(await_window '^Varkoth Name Entry$')
-await "name entry on the screen" shows_picture "$game_id" $NAME_PICTURE
+to_the_name_entry
+mark
 xdotool windowclose "$game_id"
-await "the destroyed game window gone" test -z "$(find_window '^Varkoth Name Entry$')"
-alive || die "the game ended when its window was destroyed, the title still open"
-check_emptied_title
+awaited "^gone $game_id\$" "$mark_line" "end of the destroyed game window" >/dev/null
+check_emptied_title_back "the game window's destroy"
+mark
 xdotool windowclose "$title_id"
 expect_end "the game window and then the emptied title were destroyed from outside"
 

@@ -282,7 +282,8 @@ private Q_SLOTS:
     }
 
     // The close boxes end the program as on X11: the game window's leaves the
-    // emptied title, whose own ends it.
+    // emptied title, back on the screen (it is off it while the game window
+    // shows) and maximized again, whose own ends it.
     void closeBoxesEndTheProgram()
     {
         WaylandFixture f;
@@ -295,6 +296,8 @@ private Q_SLOTS:
         window->close();
         QTRY_VERIFY(!f.Screens.Find(ScreenId::entnam));
         QTRY_VERIFY(!window->isVisible());
+        QTRY_VERIFY(title->isVisible());
+        VERIFY_MAXIMIZED(title, "the emptied title back");
         QCOMPARE(f.Endings, 0);
         title->close();
         QTRY_COMPARE(f.Endings, 1);
