@@ -59,7 +59,8 @@ std::unique_ptr<SoundDevice> OpenDevice(const QString& module, QString* error)
         return nullptr;
     }
     std::unique_ptr<SoundDevice> device(open(error));
-    // SDL is left as it is when no device opens, its device watcher running.
+    // SDL is left as it is when no device opens: quitting it would wait for
+    // its device watcher, where it has one.
     if (!device)
         g_leftRunning = true;
     return device;

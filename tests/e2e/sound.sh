@@ -150,7 +150,8 @@ kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; server=""
 command -v pulseaudio >/dev/null || die "no pulseaudio: scripts/install-deps installs it"
 pulse_home="$work/pulse"
 mkdir -p "$pulse_home/home" && mkdir -m 700 "$pulse_home/runtime"
-HOME="$pulse_home/home" XDG_RUNTIME_DIR="$pulse_home/runtime" pulseaudio -n --daemonize=no --use-pid-file=no \
+# Not on the test's display: it would look for a session bus there.
+env -u DISPLAY HOME="$pulse_home/home" XDG_RUNTIME_DIR="$pulse_home/runtime" pulseaudio -n --daemonize=no --use-pid-file=no \
   --exit-idle-time=-1 --disable-shm=yes --realtime=no --high-priority=no --log-target=stderr \
   --load=module-null-sink --load="module-native-protocol-unix socket=$pulse_home/native auth-anonymous=1" \
   >"$work/pulse.log" 2>&1 &
