@@ -9,6 +9,10 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
 int main(int argc, char** argv)
 {
     const std::unique_ptr<QApplication> app = StartGameApplication(argc, argv);
@@ -16,9 +20,26 @@ int main(int argc, char** argv)
     const PicturePrefetch titlePictures(intro::Pictures());
 
     ClockDice dice;
-    const std::unique_ptr<Sound> sound = CreateDeviceSound();
-    Game game(dice, *sound);
-    const QuitSignals quitSignals([&game] { game.Screens.EndProgram(); });
-    game.Begin();
-    return app->exec();
+    std::optional<Game> game;
+    // Taken until the sound is gone too: a signal while the game ends
+    // changes nothing.
+    const QuitSignals quitSignals([&game] {
+        if (game)
+            game->Screens.EndProgram();
+    });
+    std::unique_ptr<Sound> sound = CreateDeviceSound();
+    game.emplace(dice, *sound);
+    game->Begin();
+    const int status = app->exec();
+    game.reset();
+    sound.reset();
+    if (SoundLeftRunning()) {
+        // SDL's threads may be inside SDL and the libraries it brings, which
+        // exit() would tear down under them. Nothing of the game's is left
+        // to write: a save is on disk before the game ends, and the windows
+        // go with the connection to the display.
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

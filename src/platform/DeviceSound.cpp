@@ -12,8 +12,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -27,6 +29,14 @@ using Clock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds GameOpenWait(500);
 // How often a wait that holds the game looks for a quit signal.
 constexpr std::chrono::milliseconds QuitCheck(10);
+// How long the end of the game waits for the device to close. One that
+// answers closes well within it (some 60 ms on SDL's disk driver, 140 ms on
+// ALSA's null device); one whose sound server stopped answering never does,
+// as SDL waits for its audio thread, which waits for the server.
+constexpr std::chrono::milliseconds CloseWait(250);
+
+// Set once SDL may be left running when the program ends.
+std::atomic<bool> g_leftRunning { false };
 
 // Loads the sound module and opens its device, or says why not.
 std::unique_ptr<SoundDevice> OpenDevice(const QString& module, QString* error)
@@ -48,7 +58,12 @@ std::unique_ptr<SoundDevice> OpenDevice(const QString& module, QString* error)
         *error = QStringLiteral("%1 is not a sound module of this version of the game").arg(module);
         return nullptr;
     }
-    return std::unique_ptr<SoundDevice>(open(error));
+    std::unique_ptr<SoundDevice> device(open(error));
+    // SDL is left as it is when no device opens: quitting it would wait for
+    // its device watcher, where it has one.
+    if (!device)
+        g_leftRunning = true;
+    return device;
 }
 
 enum class State { Waiting, Opening, Open, Silent };
@@ -80,6 +95,25 @@ void Load(const std::shared_ptr<Shared>& shared, const QString& module)
         shared->Device->Start(shared->Pending);
     shared->Pending.clear();
     shared->Opened.notify_all();
+}
+
+// Closes `device` on a thread of its own and waits for it at most
+// CloseWait; whether it closed. One that did not is left to close, or to
+// end with the program.
+bool CloseInTime(std::unique_ptr<SoundDevice> device)
+{
+    std::promise<void> closed;
+    std::future<void> done = closed.get_future();
+    std::thread closer([device = std::move(device), closed = std::move(closed)]() mutable {
+        device.reset();
+        closed.set_value();
+    });
+    if (done.wait_for(CloseWait) == std::future_status::ready) {
+        closer.join();
+        return true;
+    }
+    closer.detach();
+    return false;
 }
 
 // Calls `start` from the event loop once a window has painted for the first
@@ -130,15 +164,19 @@ public:
         std::unique_lock lock(m_shared->Mutex);
         m_shared->Abandoned = true;
         const bool opening = m_shared->Now == State::Opening;
+        std::unique_ptr<SoundDevice> device = std::move(m_shared->Device);
         lock.unlock();
-        if (!m_loader.joinable())
-            return;
-        // A loader that is done ends at once; one still opening is left to
-        // finish, or to end with the program.
-        if (opening)
-            m_loader.detach();
-        else
-            m_loader.join();
+        if (m_loader.joinable()) {
+            // A loader that is done ends at once; one still opening is left
+            // to finish, or to end with the program, and closes what it
+            // opened.
+            if (opening)
+                m_loader.detach();
+            else
+                m_loader.join();
+        }
+        if (opening || (device && !CloseInTime(std::move(device))))
+            g_leftRunning = true;
     }
 
     void Play(SoundCue cue, SoundMode mode) override
@@ -208,4 +246,9 @@ std::unique_ptr<Sound> CreateDeviceSound()
 std::unique_ptr<Sound> CreateDeviceSound(const QString& module, std::chrono::milliseconds openWait)
 {
     return std::make_unique<DeviceSound>(module, openWait);
+}
+
+bool SoundLeftRunning()
+{
+    return g_leftRunning;
 }

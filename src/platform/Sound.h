@@ -27,3 +27,11 @@ std::unique_ptr<Sound> CreateDeviceSound();
 // The same through the sound module at `module`, a synchronous cue waiting
 // at most `openWait` from the start of the opening for the device to open.
 std::unique_ptr<Sound> CreateDeviceSound(const QString& module, std::chrono::milliseconds openWait);
+// A player's end waits a quarter of a second at most for its device to
+// close. Whether SDL may still be running, its threads inside it and the
+// libraries it brings, once every player is gone: a device that did not
+// open (SDL keeps its device watcher), one still opening, or one that had
+// not closed in time (a sound server that stopped answering holds it for
+// ever). The program must then end without running their exit handlers
+// and destructors.
+bool SoundLeftRunning();

@@ -24,8 +24,10 @@ varkoth_e2e_test(StrayClickTest stray.sh 300)
 # whose lord's name an earlier version took loads and saves back mended.
 varkoth_e2e_test(SaveFilesTest savefiles.sh 300)
 # The sound module on the real binary: what it and the game link, a sound
-# server that never answers, a missing or broken module, and the install.
+# server that never answers or stops answering mid-game, ALSA, a missing or
+# broken module, and the install.
 add_executable(varkoth_silentserver tests/e2e/silentserver.cpp)
+add_executable(varkoth_stallproxy tests/e2e/stallproxy.cpp)
 varkoth_e2e_test(SoundTest sound.sh 300 $<TARGET_FILE:varkoth_sound> ${VARKOTH_LIBRARY_RELATIVE} ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR})
 # The game installed into a read-only prefix and played from there with a
 # fresh HOME: saved from the camp, loaded from the title.
