@@ -147,21 +147,41 @@ kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; server=""
 # reading and writing, holding every connection open, once the game has sent
 # so many bytes that its device is open and playing. Only bytes pass: the
 # game and the server share no memory.
-command -v pulseaudio >/dev/null || die "no pulseaudio: scripts/install-deps installs it"
+rows=()
+if command -v pulseaudio >/dev/null; then
+  rows+=(
+    "stalled: SIGTERM"
+    "stalled: SIGINT"
+    "stalled: SIGHUP"
+    "stalled: Save And Exit Game"
+    "stalled: the close boxes"
+  )
+elif dpkg-query -W -f='${Status}' pipewire-pulse 2>/dev/null | grep -q 'install ok installed'; then
+  log "no pulseaudio beside PipeWire's server (scripts/install-deps leaves it out there): the stalling server is not tried"
+else
+  die "no pulseaudio: scripts/install-deps installs it"
+fi
+rows+=(
+  "ALSA null: SIGTERM"
+  "ALSA no card: SIGTERM"
+)
 pulse_home="$work/pulse"
-mkdir -p "$pulse_home/home" && mkdir -m 700 "$pulse_home/runtime"
-# Not on the test's display: it would look for a session bus there.
-env -u DISPLAY HOME="$pulse_home/home" XDG_RUNTIME_DIR="$pulse_home/runtime" pulseaudio -n --daemonize=no --use-pid-file=no \
-  --exit-idle-time=-1 --disable-shm=yes --realtime=no --high-priority=no --log-target=stderr \
-  --load=module-null-sink --load="module-native-protocol-unix socket=$pulse_home/native auth-anonymous=1" \
-  >"$work/pulse.log" 2>&1 &
-pulse=$!
-for _ in $(seq 1 1500); do
-  [ -S "$pulse_home/native" ] && break
-  kill -0 "$pulse" 2>/dev/null || break
-  sleep 0.02
-done
-[ -S "$pulse_home/native" ] || die "the sound server did not start: $(tail -n 5 "$work/pulse.log")"
+start_pulse() {
+  mkdir -p "$pulse_home/home" && mkdir -m 700 "$pulse_home/runtime"
+  # Not on the test's display: it would look for a session bus there.
+  env -u DISPLAY HOME="$pulse_home/home" XDG_RUNTIME_DIR="$pulse_home/runtime" pulseaudio -n --daemonize=no --use-pid-file=no \
+    --exit-idle-time=-1 --disable-shm=yes --realtime=no --high-priority=no --log-target=stderr \
+    --load=module-null-sink --load="module-native-protocol-unix socket=$pulse_home/native auth-anonymous=1" \
+    >"$work/pulse.log" 2>&1 &
+  pulse=$!
+  for _ in $(seq 1 1500); do
+    [ -S "$pulse_home/native" ] && break
+    kill -0 "$pulse" 2>/dev/null || break
+    sleep 0.02
+  done
+  [ -S "$pulse_home/native" ] || die "the sound server did not start: $(tail -n 5 "$work/pulse.log")"
+}
+[ "${rows[0]%%:*}" = stalled ] && start_pulse
 printf 'enable-shm = no\nenable-memfd = no\nautospawn = no\n' >"$work/client.conf"
 proxy_socket="$work/runtime/stall.socket"
 # Some 1.5 s of the cues' sound.
@@ -245,15 +265,6 @@ end_game_by() {
 
 saved="$HOME/.local/share/varkoth/varkoth.sav"
 rm -f "$saved"
-rows=(
-  "stalled: SIGTERM"
-  "stalled: SIGINT"
-  "stalled: SIGHUP"
-  "stalled: Save And Exit Game"
-  "stalled: the close boxes"
-  "ALSA null: SIGTERM"
-  "ALSA no card: SIGTERM"
-)
 for row in "${rows[@]}"; do
   sound="${row%%: *}"; way="${row#*: }"
   play_with_sound "$sound"
