@@ -26,11 +26,10 @@ public:
     explicit HandOver(GameWiring& game);
     bool Ok() const { return m_square != 0; }
 
-    // One turn as played: a mouse click on the square, the turn, and the new
-    // board page 1 painted (and, on X11, on the server). Returns the
-    // milliseconds from the press to that paint, or -1 when no new page
-    // painted. The old page's destruction that the event loop runs
-    // meanwhile counts; what is left of it afterwards does not.
+    // One turn as played: a mouse click on the square, the turn, and board
+    // page 1 opened again and painted (and, on X11, on the server). Returns
+    // the milliseconds from the press to that paint, or -1 when the turn
+    // painted nothing or page 1 did not open again.
     double Turn();
 
 private:

@@ -125,6 +125,24 @@ FormImage* BoardPage::SquareImage(int position) const { return Image(SquareImage
 FormLabel* BoardPage::SquareNameLabel(int position) const { return Label(SquareNameLabelName(position)); }
 FormLabel* BoardPage::SquareYieldLabel(int position) const { return Label(SquareYieldLabelName(position)); }
 
+void BoardPage::ShowDesignAgain()
+{
+    // Set once each, and only where the display would not set them: a
+    // control set to what it shows already is not painted again.
+    for (int p = 1; p <= 20; ++p) {
+        const int square = FirstSquare() + p - 1;
+        const SquareLook look = LookOfSquare(m_game.State, square);
+        if (!look.Known) {
+            SquareNameLabel(p)->setText(QString::number(square));
+            SquareImage(p)->ClearPicture();
+        }
+        if (!look.Yield)
+            SquareYieldLabel(p)->setText(QString());
+        if (!look.Owned)
+            SquareImage(p)->setEnabled(true);
+    }
+}
+
 void BoardPage::ShowSquares(int first, int last)
 {
     for (int square = first; square <= last; ++square)

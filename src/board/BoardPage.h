@@ -54,6 +54,10 @@ public:
     void ExploreSquare(int square);
     void SwitchBoardPage(ScreenId target);
 
+    // The cells the page's display leaves alone back as designed: the
+    // squares not explored, and what an explored square does not show.
+    void ShowDesignAgain() override;
+
     FormImage* SquareImage(int position) const;
     FormLabel* SquareNameLabel(int position) const;
     FormLabel* SquareYieldLabel(int position) const;

@@ -11,6 +11,9 @@ public:
     explicit mainbrd1(GameContext& game);
 
     void Load() override { LoadBoardPage1(); }
+    // The page the game comes back to after nearly every turn is kept, and
+    // a turn paints only what it changed.
+    bool KeptForReopening() const override { return true; }
     void LoadBoardPage1();
     void OpenRecruiting();
     void OpenCamp();

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -67,6 +68,10 @@ void Screen::ReleaseWindow()
 
 void Screen::HandOverTo(ScreenId next)
 {
+    if (next == m_id) {
+        m_game.Screens.Reopen(next);
+        return;
+    }
     m_game.Screens.Close(m_id);
     m_game.Screens.Open(next);
 }
@@ -90,12 +95,17 @@ Screen* Screens::Open(ScreenId id)
     Q_ASSERT_X(!slot, "Screens::Open", ScreenName(id));
     if (slot)
         Close(id);
-    const Factory& factory = m_factories[size_t(id)];
-    if (!factory) {
-        qWarning("No screen is registered for %s.", ScreenName(id));
-        return nullptr;
+    Screen* screen = std::exchange(m_kept[size_t(id)], nullptr);
+    if (screen) {
+        screen->ShowDesignAgain();
+    } else {
+        const Factory& factory = m_factories[size_t(id)];
+        if (!factory) {
+            qWarning("No screen is registered for %s.", ScreenName(id));
+            return nullptr;
+        }
+        screen = factory(*m_game);
     }
-    Screen* screen = factory(*m_game);
     const bool inGameWindow = screen->parentWidget() != nullptr;
     slot = screen;
     // A window destroyed by anything but the manager counts as closed.
@@ -131,6 +141,8 @@ Screen* Screens::Open(ScreenId id)
         // first screen, with nothing before it.
         if (id != ScreenId::intro)
             InputGate::DropInputMadeSoFar();
+        else
+            InputGate::Watch();
     }
     return screen;
 }
@@ -199,6 +211,12 @@ Screen* Screens::Forget(ScreenId id)
     return screen;
 }
 
+bool Screens::Keeps(const Screen& screen) const
+{
+    // Only a screen of the game's window: the title is a window of its own.
+    return m_keepScreens && !m_ended && screen.KeptForReopening() && !screen.isWindow();
+}
+
 void Screens::Close(ScreenId id)
 {
     Screen* screen = Forget(id);
@@ -206,11 +224,31 @@ void Screens::Close(ScreenId id)
         return;
     screen->Release();
     screen->hide();
+    if (Keeps(*screen)) {
+        m_kept[size_t(id)] = screen;
+        QueueWindowCheck();
+        return;
+    }
     // Its window, or its place in the game's window, is given back at once.
     // The object is destroyed only once the running handler has returned.
     screen->ReleaseWindow();
     screen->deleteLater();
     QueueWindowCheck();
+}
+
+Screen* Screens::Reopen(ScreenId id)
+{
+    Screen* screen = m_open[size_t(id)];
+    if (!screen || !Keeps(*screen)) {
+        Close(id);
+        return Open(id);
+    }
+    // Closed as Close would, but left on the screen: nothing runs between
+    // here and its opening, which paints what changed.
+    Forget(id);
+    screen->Release();
+    m_kept[size_t(id)] = screen;
+    return Open(id);
 }
 
 Screen* Screens::Find(ScreenId id) const
@@ -241,6 +279,8 @@ void Screens::EndProgram()
             screen->hide();
             screen->deleteLater();
         }
+        if (Screen* kept = std::exchange(m_kept[size_t(id)], nullptr))
+            kept->deleteLater();
     }
     if (m_window) {
         m_window->hide();

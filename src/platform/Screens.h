@@ -59,6 +59,15 @@ public:
     // at once; the object itself goes once the running handler has returned.
     void ReleaseWindow();
 
+    // A screen the manager keeps once closed, to open again in place of a
+    // new one: it then shows its design again, and its loading runs as on a
+    // new screen. Only what differs from what it showed is painted anew.
+    virtual bool KeptForReopening() const { return false; }
+    // Brings every control back to its design state, leaving alone those
+    // that the loading always sets: a kept screen opened again looks as a
+    // new one would.
+    virtual void ShowDesignAgain() { }
+
 protected:
     // How a screen hands over: it closes, then the next screen opens.
     void HandOverTo(ScreenId next);
@@ -93,8 +102,13 @@ public:
     // Returns nullptr once the program has ended.
     Screen* Open(ScreenId id);
     // Runs the closing handler, hides the window and destroys it once the
-    // running handler has returned.
+    // running handler has returned; a screen kept for reopening is hidden and
+    // kept.
     void Close(ScreenId id);
+    // Closes a screen and opens it again, as a hand-over from a screen to
+    // itself does. A screen kept for reopening stays on the screen between
+    // the two, so that only what its loading changed is painted.
+    Screen* Reopen(ScreenId id);
     Screen* Find(ScreenId id) const;
     template <typename T>
     T* Find(ScreenId id) const { return qobject_cast<T*>(Find(id)); }
@@ -113,6 +127,9 @@ public:
     // Whether opened screens are shown on screen; tests and benchmarks may
     // build screens without showing them.
     void SetShowWindows(bool show) { m_showWindows = show; }
+    // Whether closed screens may be kept for reopening; tests compare the
+    // screens kept with screens built anew.
+    void SetKeepScreens(bool keep) { m_keepScreens = keep; }
 
     // Called by a screen whose close box was used.
     void ClosedByUser(Screen* screen);
@@ -129,6 +146,7 @@ public:
 private:
     // Lets the screen go: no longer counted, its destruction no longer watched.
     Screen* Forget(ScreenId id);
+    bool Keeps(const Screen& screen) const;
     void QueueEndCheck();
     void EndIfNoWindowLeft();
     // The window the game's screens open in, made when the first opens.
@@ -140,11 +158,13 @@ private:
     GameContext* m_game = nullptr;
     std::array<Factory, ScreenCount> m_factories;
     std::array<QPointer<Screen>, ScreenCount> m_open;
+    std::array<QPointer<Screen>, ScreenCount> m_kept; // closed, to open again
     std::array<QMetaObject::Connection, ScreenCount> m_watches;
     QPointer<ScreenWindow> m_window;
     std::function<void()> m_ender;
     bool m_ended = false;
     bool m_showWindows = true;
+    bool m_keepScreens = true;
     // Lets a queued end-of-program check see that the manager is gone.
     std::shared_ptr<Screens*> m_self = std::make_shared<Screens*>(this);
 };

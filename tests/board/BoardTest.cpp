@@ -2,12 +2,21 @@
 #include "board/mainbrd1.h"
 #include "board/mainbrd2.h"
 #include "board/mainbrd3.h"
+#include "screens/camp.h"
 #include "screens/entnam.h"
+#include "screens/intro.h"
 #include "state/TerrainCatalogue.h"
 #include "support/GameFixture.h"
+#include "support/SeededDice.h"
+#include "support/TemporaryPlayerFolder.h"
 
 #include <QDir>
+#include <QPointer>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
+
+#include <random>
 
 namespace {
 // A kingdom of Deserts (1 gold each, no draw) with the castle on 60.
@@ -17,6 +26,65 @@ void DesertKingdom(GameState& state)
         state.SquareTerrain[k] = QStringLiteral("Desert");
     state.SquareTerrain[60] = QStringLiteral("Castle!");
     state.Treasury = 100;
+}
+
+// Whole games with the same draws and the same clicks every time they are
+// played, one after the other until they come to `clicks`: after each
+// click, the screen in front and the pixels its window holds, as flushed to
+// the screen, with the number of sounds played so far.
+void PlaySeededGame(uint32_t seed, bool keepScreens, QStringList& seen, int clicks);
+QStringList PlaySeededGames(uint32_t seed, bool keepScreens, int clicks)
+{
+    QStringList seen;
+    for (uint32_t game = 0; seen.size() < clicks; ++game)
+        PlaySeededGame(seed * 1000 + game, keepScreens, seen, clicks);
+    return seen;
+}
+
+void PlaySeededGame(uint32_t seed, bool keepScreens, QStringList& seen, int clicks)
+{
+    const TemporaryPlayerFolder folder;
+    struct SeededGame : GameFixture {
+        explicit SeededGame(uint32_t s) : Seeded(s) { Dice.SetFallback(&Seeded); }
+        SeededDice Seeded;
+    } f(seed);
+    f.Screens.SetKeepScreens(keepScreens);
+    std::mt19937 choices(seed);
+    f.Begin();
+    while (seen.size() < clicks && !f.Ended) {
+        Screen* front = f.Front() ? f.Front() : f.Find(ScreenId::intro);
+        if (!front)
+            return;
+        if (auto* names = qobject_cast<entnam*>(front)) {
+            names->TextBox(entnam::NameBox)->setText(QStringLiteral("Bran"));
+            GameFixture::Click(names->PushButton(entnam::OkButton));
+        } else {
+            // Whatever carries the sword and takes a click now, hiring most
+            // often, so that fights are won and games last; leaving from the
+            // camp would end them.
+            QList<QWidget*> clickable;
+            std::vector<double> weights;
+            for (QWidget* control : front->findChildren<QWidget*>()) {
+                if (!control->property("sword").toBool() || !control->isEnabled() || !control->isVisible())
+                    continue;
+                const QString name = control->objectName();
+                if (front->Id() == ScreenId::camp && (name == QLatin1String(camp::SaveButton) || name == QLatin1String(camp::ExitButton)))
+                    continue;
+                const bool hire = front->Id() == ScreenId::recru || name == QLatin1String(mainbrd1::RecruitButton);
+                clickable << control;
+                weights.push_back(hire ? 8.0 : 1.0);
+            }
+            if (clickable.isEmpty())
+                return;
+            GameFixture::Click(clickable[std::discrete_distribution<qsizetype>(weights.begin(), weights.end())(choices)]);
+        }
+        Screen* now = f.Front() ? f.Front() : f.Find(ScreenId::intro);
+        if (!now)
+            return;
+        const QImage shot = QGuiApplication::primaryScreen()->grabWindow(now->window()->winId()).toImage();
+        seen << QStringLiteral("%1 %2 %3").arg(now->window()->windowTitle()).arg(qHashBits(shot.constBits(), size_t(shot.sizeInBytes())))
+                    .arg(f.Sound.Files().size());
+    }
 }
 }
 
@@ -62,6 +130,59 @@ private Q_SLOTS:
         QVERIFY(page->SquareImage(other)->isEnabled());
     }
 
+    // Board page 1 is kept and updated in place: every screen of whole games
+    // shows the same pixels as with every page built anew.
+    void keptPageShowsWhatANewPageWould_data()
+    {
+        QTest::addColumn<uint>("seed");
+        for (uint seed : { 3u, 11u, 29u })
+            QTest::newRow(qPrintable(QString::number(seed))) << seed;
+    }
+    void keptPageShowsWhatANewPageWould()
+    {
+        QFETCH(uint, seed);
+        const QStringList built = PlaySeededGames(seed, false, 300);
+        const QStringList kept = PlaySeededGames(seed, true, 300);
+        QCOMPARE(kept.size(), built.size());
+        for (qsizetype i = 0; i < built.size(); ++i)
+            QVERIFY2(kept[i] == built[i], qPrintable(QStringLiteral("click %1: %2 against %3").arg(i).arg(kept[i], built[i])));
+    }
+
+    // Kept while another screen shows, the page opens again from its design:
+    // a square no longer explored shows as on a page built anew.
+    void keptPageOpensAgainFromItsDesign()
+    {
+        const auto shot = [](QWidget* window) {
+            return QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage();
+        };
+        GameFixture f;
+        DesertKingdom(f.State);
+        f.State.SquareTerrain[9] = QStringLiteral("desert"); // no such terrain
+        f.State.SquareTerrain[12] = QStringLiteral("Castle!");
+        for (int square : { 2, 9, 12 })
+            f.State.SquareOwned[square] = 1;
+        f.State.CampVisitedThisTurn = 1; // no income draws
+        QPointer<mainbrd1> page = f.Open<mainbrd1>(ScreenId::mainbrd1);
+        f.Click(page->Control(mainbrd1::CampButton));
+        for (int square : { 2, 9, 12 })
+            f.State.SquareOwned[square] = 0;
+        f.State.SquareOwned[12] = 1;
+        f.State.SquareTerrain[12] = QStringLiteral("Grassland");
+        f.Screens.Close(ScreenId::camp);
+        QCOMPARE(f.Open<mainbrd1>(ScreenId::mainbrd1), page.data());
+        GameFixture::Settle();
+
+        GameFixture fresh;
+        fresh.State = f.State;
+        fresh.Screens.SetKeepScreens(false);
+        auto* built = fresh.Open<mainbrd1>(ScreenId::mainbrd1);
+        GameFixture::Settle();
+        QCOMPARE(page->SquareNameLabel(9)->text(), QStringLiteral("9"));
+        QVERIFY(page->SquareImage(2)->isEnabled());
+        QCOMPARE(page->SquareYieldLabel(12)->text(), QStringLiteral("1 Gold"));
+        QCOMPARE(shot(page->window()), shot(built->window()));
+    }
+
     void missingPictureStillDisablesAndTheTurnGoesOn()
     {
         QTemporaryDir empty;
@@ -78,7 +199,7 @@ private Q_SLOTS:
         f.Click(page->SquareImage(3));
         QDir::setCurrent(previous);
         auto* next = f.Screens.Find<mainbrd1>(ScreenId::mainbrd1);
-        QVERIFY(next && next != page);
+        QVERIFY(next);
         QVERIFY(!next->SquareImage(3)->isEnabled());
         QCOMPARE(next->SquareNameLabel(3)->text(), QStringLiteral("Desert"));
     }

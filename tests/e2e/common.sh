@@ -159,10 +159,12 @@ probe() {
   watch_send "probe $window $*"
 }
 
-# Milliseconds on the server's clock from the mark at line `$1` to the
-# paint at line `$2`.
+# Milliseconds on the server's clock from line `$1` to line `$2`, each a
+# mark, a paint or a caption.
 server_ms_between() {
-  awk -v a="$1" -v b="$2" 'NR == a { t = $3 } NR == b { print $5 - t; exit }' "$work/watch.log"
+  awk -v a="$1" -v b="$2" '
+    function ms() { return $1 == "paint" ? $5 : $3 }
+    NR == a { t = ms() } NR == b { print ms() - t; exit }' "$work/watch.log"
 }
 
 # The first paint of window `$1` after line `$2` whose first probe reads
@@ -185,21 +187,25 @@ await_bright_paint() {
 # A hand-over paints the game's window whole once, then sends the new
 # screen's caption (the same one again, where it stays), so a screen is a
 # whole paint followed by a caption of that window, with no other paint of
-# it between.
+# it between. Board page 1 opened again over itself, as a turn played on it
+# does, paints only what changed, then sends its caption again: that screen
+# is the same caption again after a paint of part of the window.
 # The screens after line `$1` in windows of the game's (or of process `$2`),
 # a line each as "line<TAB>window<TAB>caption", the line being its whole
-# paint.
+# paint, or its caption where it painted part of the window.
 screens_after() {
   awk -v from="$1" -v pid="${2:-$pid}" '
     $1 == "window" { owner[$2] = $3; next }
     $1 == "caption" {
-      c = $0; sub(/^caption [^ ]+ ?/, "", c); caption[$2] = c
-      if (($2 in painted) && c != "") { print painted[$2] "\t" $2 "\t" c; delete painted[$2] }
+      c = $0; sub(/^caption [^ ]+ [^ ]+ ?/, "", c); was = caption[$2]; caption[$2] = c
+      if (($2 in painted) && c != "") print painted[$2] "\t" $2 "\t" c
+      else if (($2 in changed) && c != "" && c == was) print NR "\t" $2 "\t" c
+      delete painted[$2]; delete changed[$2]
       next
     }
     NR <= from || owner[$2] != pid { next }
-    $1 == "paint" && ($3 == "whole" || $3 == "start") && caption[$2] != "" { painted[$2] = NR; next }
-    $1 == "paint" { delete painted[$2] }' "$work/watch.log"
+    $1 == "paint" && ($3 == "whole" || $3 == "start") && caption[$2] != "" { painted[$2] = NR; delete changed[$2]; next }
+    $1 == "paint" && caption[$2] != "" { delete painted[$2]; changed[$2] = 1 }' "$work/watch.log"
 }
 # The first of them; nothing while none has come.
 first_screen_after() { screens_after "$1" | head -n 1; }
@@ -231,14 +237,15 @@ await_screen() {
 # a screen and no second paint after it; and a caption or icon changed only
 # right after the whole picture, with nothing else drawn into that window
 # between. The emptied title's caption empties behind the game's window.
+# The same caption again, board page 1 opened over itself, changes nothing.
 check_handovers() {
   local from="$1" to="$2" what="$3" screens="$4" faults
   faults=$(awk -v from="$from" -v to="$to" -v pid="$pid" -v screens="$screens" '
     $1 == "window" { owner[$2] = $3; next }
-    $1 == "caption" { c = $0; sub(/^caption [^ ]+ ?/, "", c); caption[$2] = c }
+    $1 == "caption" { c = $0; sub(/^caption [^ ]+ [^ ]+ ?/, "", c); was = caption[$2]; caption[$2] = c }
     NR <= from || NR > to || owner[$2] != pid { next }
     ($1 == "caption" && caption[$2] != "") || $1 == "icon" {
-      if (stale[$2]) print "window " $2 " changed its " $1 " over a picture drawn before"
+      if (stale[$2] && !($1 == "caption" && c == was)) print "window " $2 " changed its " $1 " over a picture drawn before"
       next
     }
     # What a window held when the watch found it is no paint of its own.

@@ -91,7 +91,7 @@ done
 start_game
 explore_a_square
 await_screen "the screen after the square turn"
-held=$(awk -v a="$shown_line" -v b="$screen_line" 'NR == a { t = $5 } NR == b { print int(($5 - t) / 1000); exit }' "$work/watch.log")
+held=$(( $(server_ms_between "$shown_line" "$screen_line") / 1000 ))
 [ "$held" -ge $(( sound_seconds - 1 )) ] || fail "the square turn took $held s, not the sound's $sound_seconds s"
 log "a square turn waits $held s on its sound"
 expect_clean_end TERM 30 "after the turn"

@@ -11,17 +11,30 @@
 # The rarity sounds are replaced by four seconds of silence, so a click
 # made once a square's picture shows is surely made during its sound.
 #
-# usage: stray.sh <program folder> <game folder>
+# With "silent", the game has no sound device: nothing holds a turn, which
+# is over long before the double-click's second press, and that press must
+# still not act on the page the first one opened. Each page gets two
+# double-clicks then.
+#
+# usage: stray.sh <program folder> <game folder> [silent]
 set -u
 e2e_name=stray
 . "$(dirname "$0")/common.sh"
 
 readonly sound_seconds=4
+silent=0
+[ "${3:-}" = silent ] && { silent=1; e2e_name=stray-silent; }
 
 start_xvfb
 start_wm
 start_watch
-export SDL_AUDIODRIVER=dummy
+if [ "$silent" = 1 ]; then
+  export SDL_AUDIODRIVER=nosuchdriver
+  pages=(2 3 1 2 3 1)
+else
+  export SDL_AUDIODRIVER=dummy
+  pages=(2 3 1)
+fi
 
 declare -A explored=()
 
@@ -117,14 +130,14 @@ for session in 1 2 3; do
   start_a_new_game "Bran"
 
   ended=0
-  for page in 2 3 1; do
+  for page in "${pages[@]}"; do
     double_click_square "$page" || { ended=1; break; }
   done
-  if [ "$ended" = 0 ]; then
+  if [ "$ended" = 0 ] && [ "$silent" = 0 ]; then
     stray_square=$(pick_square)
     click_during_sound "square $stray_square" $(cell "$stray_square") || ended=1
+    [ "$ended" = 0 ] && { click_during_sound "\"Camp\"" $PAGE1_CAMP || ended=1; }
   fi
-  [ "$ended" = 0 ] && { click_during_sound "\"Camp\"" $PAGE1_CAMP || ended=1; }
   if [ "$ended" = 1 ]; then
     log "the castle was found; a fresh session"
     kill -KILL "$pid"; wait "$pid" 2>/dev/null; pid=""
@@ -156,6 +169,9 @@ for session in 1 2 3; do
   shown=$(screens_after "$first_line" "$game_pid" | cut -f3 | paste -sd '|')
   [ "$shown" = "$(printf '%s\n' "${called_for[@]}" | paste -sd '|')" ] \
     || fail "the screens shown were [$shown], where the clicks called for [$(printf '%s\n' "${called_for[@]}" | paste -sd '|')]"
+  if [ "$silent" = 1 ]; then
+    grep -q '^No sound: ' "$work/game.log" || fail "the game found a sound device: the turns were not silent"
+  fi
   log "done in $(( SECONDS - started )) s: squares $got saved, $failures failed checks"
   [ "$failures" -eq 0 ] || exit 1
   exit 0

@@ -20,6 +20,8 @@ varkoth_e2e_test(EndToEndTest play.sh 600)
 varkoth_e2e_test(SignalsTest signals.sh 300)
 # Clicks made while the game is busy are dropped: one click, one turn.
 varkoth_e2e_test(StrayClickTest stray.sh 300)
+# The same double-clicks with no sound device, where nothing holds a turn.
+varkoth_e2e_test(SilentStrayClickTest stray.sh 300 silent)
 # The player's folder after a save: the player's own files stay, and a game
 # whose lord's name an earlier version took loads and saves back mended.
 varkoth_e2e_test(SaveFilesTest savefiles.sh 300)

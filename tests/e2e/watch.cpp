@@ -11,7 +11,9 @@
 // Log lines:
 //   ready
 //   window <id> <pid>              a window of process <pid> is watched
-//   caption <id> <text>            its caption is now <text> (may be empty)
+//   caption <id> <ms> <text>       its caption is now <text> (may be empty),
+//                                  since server time <ms> (0: when the watch
+//                                  found the window)
 //   icon <id>                      its icon changed
 //   map <id> | unmap <id> | gone <id>
 //   size <id> <w>x<h>
@@ -146,7 +148,7 @@ void KnowIfOurs(Window w)
     watched.createdAt = NextRequest(g_display);
     watched.damage = XDamageCreate(g_display, w, XDamageReportRawRectangles);
     Print("window " + Hex(w) + " " + std::to_string(*pid));
-    Print("caption " + Hex(w) + " " + Caption(w));
+    Print("caption " + Hex(w) + " 0 " + Caption(w));
     XWindowAttributes attributes;
     if (XGetWindowAttributes(g_display, w, &attributes) && attributes.map_state == IsViewable)
         Print("map " + Hex(w));
@@ -223,7 +225,7 @@ void OnEvent(XEvent& event)
             break;
         }
         if (event.xproperty.atom == g_nameAtom)
-            Print("caption " + Hex(w) + " " + Caption(w));
+            Print("caption " + Hex(w) + " " + std::to_string(event.xproperty.time) + " " + Caption(w));
         else if (event.xproperty.atom == g_iconAtom)
             Print("icon " + Hex(w));
         break;
