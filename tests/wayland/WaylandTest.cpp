@@ -245,6 +245,31 @@ private Q_SLOTS:
         VERIFY_ON_SCREEN(page->window(), "board page 1");
     }
 
+    // With nothing to hold the turn, as with no sound, the second press of
+    // a double-click on a square of page 2 lands on board page 1, which the
+    // first press opened: it is no click there.
+    void doubleClickPlaysOneTurn()
+    {
+        WaylandFixture f;
+        GameFixture::ScriptKingdom(f.Dice, 60);
+        auto* title = f.Open<intro>(ScreenId::intro);
+        f.Click(title->Label(intro::StartButton));
+        auto* names = f.Find<entnam>(ScreenId::entnam);
+        QVERIFY(names);
+        GameFixture::Type(names->TextBox(entnam::NameBox), QStringLiteral("Aldric"));
+        QTest::keyClick(names->TextBox(entnam::NameBox), Qt::Key_Return);
+        GameFixture::Settle();
+        f.Click(ScreenId::mainbrd1, BoardPage::LowerPageButton);
+        auto* page = f.Find<BoardPage>(ScreenId::mainbrd2);
+        QVERIFY(page);
+        QWidget* square = page->SquareImage(1);
+        QTest::mouseDClick(square->window()->windowHandle(), Qt::LeftButton, {}, square->mapTo(square->window(), square->rect().center()));
+        GameFixture::Settle();
+        QCOMPARE(f.State.SquareOwned[21], int16_t(1));
+        QCOMPARE(f.State.SquareOwned[1], int16_t(0));
+        QVERIFY(f.Find(ScreenId::mainbrd1));
+    }
+
     // Every row of a fight is on the screen while its sounds play.
     void fightRowsReachTheScreenOneByOne()
     {
