@@ -114,6 +114,10 @@ log "saved into $player"
 
 # ---- run 2: loaded from the title and saved again at once ----------------------
 start_game
+# An X11 desktop finds a window's menu entry by the window's class.
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+xprop -id "$title" WM_CLASS | grep -q "\"$wm_class\"\$" \
+  || fail "the window's class ($(xprop -id "$title" WM_CLASS)) is not the menu entry's \"$wm_class\""
 awk -v a="$(brightness "$title" $TITLE_LOAD)" -v b="$greyed" 'BEGIN { exit !(a > b + 0.005) }' \
   || fail "\"Load a Saved Game\" is not offered"
 click $TITLE_LOAD
