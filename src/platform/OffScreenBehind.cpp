@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -19,6 +20,10 @@ public:
         : QObject(window), m_window(window), m_gameWindow(gameWindow), m_running(std::move(running))
     {
         gameWindow->installEventFilter(this);
+        // Its first frame may be out already: a compositor that configures a
+        // window at once has it exposed, and so painted, while it is shown.
+        if (gameWindow->isVisible() && gameWindow->windowHandle() && gameWindow->windowHandle()->isExposed())
+            QTimer::singleShot(0, this, [this] { TakeOff(); });
     }
 
 protected:

@@ -21,16 +21,25 @@ metainfo="$prefix/share/metainfo/io.github.varkoth.varkoth.metainfo.xml"
 manual="$prefix/share/man/man6/varkoth.6"
 icon="$prefix/share/icons/hicolor/32x32/apps/varkoth.png"
 [ -x "$prefix/bin/varkoth" ] || die "no bin/varkoth installed"
+# The program and its sound module, both stripped.
+programs_installed=0
 while read -r program; do
+  programs_installed=$((programs_installed + 1))
   readelf -S "$program" | grep -qE ' \.(symtab|debug_info) ' && fail "${program#"$prefix"/} is installed with its symbols"
 done < <(find "$prefix" -type f \( -path '*/bin/varkoth' -o -name '*.so' \))
+[ "$programs_installed" -eq 2 ] || fail "$programs_installed of the 2 programs installed (the game and its sound module)"
 [ -f "$desktop" ] || fail "no menu entry installed"
 desktop-file-validate "$desktop" || fail "the menu entry does not validate"
 grep -qx 'Icon=varkoth' "$desktop" || fail "the menu entry names another icon"
-# What software centres list: offline, no error and no warning, and naming
-# the menu entry installed.
-appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 || fail "the metainfo does not validate: $(cat "$work/appstream.log")"
-grep -q "<launchable type=\"desktop-id\">${desktop##*/}</launchable>" "$metainfo" || fail "the metainfo launches no menu entry installed"
+# What software centres list: offline, with the menu entry it launches
+# installed beside it, and no issue at all, not even a pedantic one.
+[ -f "$metainfo" ] || fail "no metainfo installed"
+appstreamcli validate-tree --no-net --strict --pedantic "$prefix" >"$work/appstream.log" 2>&1 \
+  && ! grep -qE '^ *[EWIP]: ' "$work/appstream.log" || fail "the metainfo does not validate: $(cat "$work/appstream.log")"
+# The version built is the one the metainfo and the manual page give.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo lists no release $version"
+grep -q "^\.TH VARKOTH 6 [^ ]* \"Varkoth $version\"" "$manual" || fail "the manual page is not that of version $version"
 # The manual page: no warning from the formatter, and a name line for whatis.
 warnings=$(groff -ww -z -man "$manual" 2>&1) && [ -z "$warnings" ] || fail "the manual page does not format cleanly: $warnings"
 lexgrog "$manual" >/dev/null 2>&1 || fail "the manual page has no name line for whatis"
@@ -105,6 +114,10 @@ log "saved into $player"
 
 # ---- run 2: loaded from the title and saved again at once ----------------------
 start_game
+# An X11 desktop finds a window's menu entry by the window's class.
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+xprop -id "$title" WM_CLASS | grep -q "\"$wm_class\"\$" \
+  || fail "the window's class ($(xprop -id "$title" WM_CLASS)) is not the menu entry's \"$wm_class\""
 awk -v a="$(brightness "$title" $TITLE_LOAD)" -v b="$greyed" 'BEGIN { exit !(a > b + 0.005) }' \
   || fail "\"Load a Saved Game\" is not offered"
 click $TITLE_LOAD

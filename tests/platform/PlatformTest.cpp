@@ -192,6 +192,33 @@ private Q_SLOTS:
         QTRY_COMPARE(f.Endings, 1);
     }
 
+    // The title sent behind leaves the screen once the game window has its
+    // frame, and comes back when that window is closed. Either order: a
+    // compositor that configures a window at once has it painted before the
+    // title is sent behind.
+    void titleSentBehindIsOffTheScreenWhileTheGameWindowShows_data()
+    {
+        QTest::addColumn<bool>("paintedFirst");
+        QTest::newRow("sent behind, then painted") << false;
+        QTest::newRow("painted, then sent behind") << true;
+    }
+    void titleSentBehindIsOffTheScreenWhileTheGameWindowShows()
+    {
+        QFETCH(bool, paintedFirst);
+        Fixture f;
+        Screen* title = f.Screens.Open(ScreenId::intro);
+        Screen* page = f.Screens.Open(ScreenId::mainbrd1);
+        QWidget* window = page->window();
+        if (paintedFirst)
+            QTRY_COMPARE(window->windowTitle(), QStringLiteral("mainbrd1"));
+        f.Screens.SendToBack(title);
+        QTRY_VERIFY(!title->isVisible());
+        QVERIFY(window->isVisible());
+        window->close();
+        QTRY_VERIFY(title->isVisible());
+        QCOMPARE(f.Endings, 0);
+    }
+
     void programEndsWhenTheLastWindowIsClosedByItsBox()
     {
         Fixture f;

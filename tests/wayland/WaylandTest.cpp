@@ -318,6 +318,7 @@ private Q_SLOTS:
         QVERIFY(names);
         QWidget* window = names->window();
         VERIFY_MAXIMIZED(window, "the game window");
+        QTRY_VERIFY(!title->isVisible());
         window->close();
         QTRY_VERIFY(!f.Screens.Find(ScreenId::entnam));
         QTRY_VERIFY(!window->isVisible());
