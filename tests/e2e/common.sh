@@ -79,10 +79,16 @@ start_wm() {
   done
 }
 
-# The watch runs from before the game starts until the script ends.
+# The watch runs from before the game starts until the script ends. It
+# follows a new window from the server's word that it was made, and must
+# have done so before the game draws into it, or that first picture is lost
+# to it: on a loaded machine it runs ahead of every other process, where
+# the system lets it (it waits in poll, so it takes no more time than that).
 start_watch() {
+  local ahead=()
+  chrt --fifo 10 true 2>/dev/null && ahead=(chrt --fifo 10)
   mkfifo "$work/watch.in"
-  "$programs/varkoth_watch" <"$work/watch.in" >"$work/watch.log" 2>"$work/watch.err" &
+  "${ahead[@]}" "$programs/varkoth_watch" <"$work/watch.in" >"$work/watch.log" 2>"$work/watch.err" &
   watcher=$!
   exec 7>"$work/watch.in"
   await_log '^ready$' 0 "the watch to start" >/dev/null || die "the watch did not start: $(cat "$work/watch.err")"
