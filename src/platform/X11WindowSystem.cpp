@@ -200,13 +200,17 @@ std::optional<QMargins> X11WindowSystem::Frame(QWidget* window)
     event.xclient.message_type = request;
     event.xclient.format = 32;
     XSendEvent(m_display, DefaultRootWindow(m_display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
-    // The window manager answers at once; a silent one costs a tenth of a
-    // second, once.
-    for (int wait = 0; wait < 50 && !m_frame; ++wait) {
+    // The window manager answers within a millisecond, but on a loaded
+    // machine it may take a good part of a second: shown before the answer,
+    // the window would be drawn once at the size of the whole screen and
+    // again at its own. One that never answers costs the bound, once.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!m_frame) {
         XSync(m_display, False);
         m_frame = FrameOf(id);
-        if (!m_frame)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        if (m_frame || std::chrono::steady_clock::now() >= deadline)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return m_frame;
 }
