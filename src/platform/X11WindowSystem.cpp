@@ -94,6 +94,7 @@ private:
     std::optional<QMargins> Frame(QWidget* window);
     std::optional<QMargins> FrameOf(Window window);
     void Place(QWidget* window, const QMargins& frame);
+    void AwaitSize(Window window, const QSize& size);
     void RefuseMoves(Window window);
     void ClaimMaximized(Window window);
 
@@ -221,8 +222,29 @@ std::optional<QMargins> X11WindowSystem::Frame(QWidget* window)
 void X11WindowSystem::Place(QWidget* window, const QMargins& frame)
 {
     const QRect area = window->screen()->availableGeometry();
-    window->setFixedSize(area.size().shrunkBy(frame).expandedTo(QSize(1, 1)));
-    window->windowHandle()->setPosition(area.topLeft() + QPoint(frame.left(), frame.top()));
+    const QSize size = area.size().shrunkBy(frame).expandedTo(QSize(1, 1));
+    window->setFixedSize(size);
+    // A hidden widget's new size reaches its window only as it is shown,
+    // with the map: the window's own geometry is set now.
+    window->windowHandle()->setGeometry(QRect(area.topLeft() + QPoint(frame.left(), frame.top()), size));
+}
+
+// The window manager takes a new size for a window not yet mapped in its
+// own time: mapped before it has, the window would be framed and drawn at
+// the size it had, then drawn again at its own. A loaded machine can make
+// it take a good part of a second.
+void X11WindowSystem::AwaitSize(Window window, const QSize& size)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    for (;;) {
+        Window root = 0;
+        int x = 0, y = 0;
+        unsigned width = 0, height = 0, border = 0, depth = 0;
+        if (!XGetGeometry(m_display, window, &root, &x, &y, &width, &height, &border, &depth)
+            || QSize(int(width), int(height)) == size || std::chrono::steady_clock::now() >= deadline)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
 }
 
 void X11WindowSystem::ShowMaximized(QWidget* window)
@@ -241,6 +263,7 @@ void X11WindowSystem::ShowMaximized(QWidget* window)
         return;
     }
     Place(window, *frame);
+    AwaitSize(id, window->size() * window->devicePixelRatio());
     m_windows.insert(id, window);
     m_claims.remove(id);
     RefuseMoves(id);
