@@ -50,6 +50,15 @@ trap cleanup EXIT
 
 alive() { [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; }
 
+# The game runs as a player runs it: without the right to raise its own
+# priority, which only root has. Given it, SDL runs its audio thread at the
+# top priority, and on a device that never blocks (ALSA's null device) that
+# thread spins there, starving every other process on the machine, other
+# games' ends among them. `as_player` goes before the game's command.
+as_player=()
+[ "$(id -u)" = 0 ] && setpriv --inh-caps=-sys_nice --bounding-set=-sys_nice true 2>/dev/null \
+  && as_player=(setpriv --inh-caps=-sys_nice --bounding-set=-sys_nice --)
+
 # ---- the X server, the window manager and the watch ---------------------------
 # A fresh X server of its own, given any more options. It never resets: a
 # game started while the server resets after the last one ended could not
@@ -305,9 +314,22 @@ click() {
   click_in "$screen_id" "$@"
 }
 
-# A click in the middle of a control of a window, placed in twips.
+# A click in the middle of a control of a window, placed in twips. A press
+# where the last one was, within the toolkit's double-click interval
+# (400 ms), is the second press of a double-click, which a screen the first
+# opened never takes: a click there waits out the interval, as a player's
+# next single click does.
+last_click_us=0
+last_click_at=""
 click_in() {
-  xdotool mousemove --window "$1" $(( ($2 + $4 / 2) / 15 )) $(( ($3 + $5 / 2) / 15 )) click 1
+  local x=$(( ($2 + $4 / 2) / 15 )) y=$(( ($3 + $5 / 2) / 15 )) left
+  if [ "$1 $x $y" = "$last_click_at" ]; then
+    left=$(( 450000 - (${EPOCHREALTIME/./} - last_click_us) ))
+    [ "$left" -gt 0 ] && sleep "0.$(printf %06d "$left")"
+  fi
+  xdotool mousemove --window "$1" "$x" "$y" click 1
+  last_click_us=${EPOCHREALTIME/./}
+  last_click_at="$1 $x $y"
 }
 
 # Brightness and red-minus-blue of regions of a window, a line each.

@@ -63,7 +63,7 @@ brightness() {
 
 start_game() {
   next_step "the start of the game"
-  "$prefix/bin/varkoth" >>"$work/game.log" 2>&1 &
+  "${as_player[@]}" "$prefix/bin/varkoth" >>"$work/game.log" 2>&1 &
   pid=$!
   expect_next "$CAPTION_TITLE"
   title=$screen_id

@@ -76,7 +76,7 @@ check_window_fixed() {
 start_game() {
   log "starting the game"
   next_step "the start of the game"
-  "$folder/bin/varkoth" >>"$work/game.log" 2>&1 &
+  "${as_player[@]}" "$folder/bin/varkoth" >>"$work/game.log" 2>&1 &
   pid=$!
   expect_next "$CAPTION_TITLE"
   title_id="$screen_id"

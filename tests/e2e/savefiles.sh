@@ -22,7 +22,7 @@ readonly MENDED="The saved game's lord's name is mended so that it can be drawn"
 
 start_game() {
   next_step "the start of the game"
-  "$folder/bin/varkoth" >"$work/game.log" 2>&1 &
+  "${as_player[@]}" "$folder/bin/varkoth" >"$work/game.log" 2>&1 &
   pid=$!
   expect_next "$CAPTION_TITLE"
 }

@@ -15,7 +15,7 @@ e2e_name=signals
 readonly sound_seconds=10
 
 # ---- no display ----------------------------------------------------------------
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$work/home" timeout 60 "$programs/varkoth" >"$work/out" 2>"$work/err"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$work/home" timeout 60 "${as_player[@]}" "$programs/varkoth" >"$work/out" 2>"$work/err"
 rc=$?
 [ "$rc" -eq 1 ] || fail "with no display the game exited with $rc instead of 1"
 [ "$(wc -l <"$work/err")" -eq 1 ] || fail "with no display the game printed $(wc -l <"$work/err") lines: $(cat "$work/err")"
@@ -35,7 +35,7 @@ set -m
 
 start_game() {
   next_step "the start of the game"
-  "$work/bin/varkoth" >>"$work/game.log" 2>&1 &
+  "${as_player[@]}" "$work/bin/varkoth" >>"$work/game.log" 2>&1 &
   pid=$!
   await_screen "the title"
   [ "$screen_caption" = "$CAPTION_TITLE" ] || die "\"$screen_caption\" came where the title was due"

@@ -58,7 +58,7 @@ start_game() {
   local binary="$1"; shift
   : >"$work/game.log"
   next_step "the start of the game"
-  env "$@" "$binary" >"$work/game.log" 2>&1 &
+  "${as_player[@]}" env "$@" "$binary" >"$work/game.log" 2>&1 &
   pid=$!
   expect_next "$CAPTION_TITLE"
 }

@@ -123,7 +123,7 @@ for session in 1 2 3; do
 
   next_step "the start of the game"
   first_line=$mark_line
-  "$folder/bin/varkoth" >>"$work/game.log" 2>&1 &
+  "${as_player[@]}" "$folder/bin/varkoth" >>"$work/game.log" 2>&1 &
   pid=$!
   expect_next "$CAPTION_TITLE"
   title_id=$screen_id

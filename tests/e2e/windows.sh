@@ -110,7 +110,7 @@ click_on() {
 }
 start_game() {
   mark
-  "$programs/varkoth" >>"$work/game.log" 2>&1 &
+  "${as_player[@]}" "$programs/varkoth" >>"$work/game.log" 2>&1 &
   pid=$!
   expect_next "$CAPTION_TITLE"
   title_id=$screen_id
