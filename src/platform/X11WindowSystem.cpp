@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSet>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <qguiapplication_platform.h>
@@ -114,6 +115,7 @@ private:
     QHash<Window, uint32_t> m_paintedWholeAt;
     QSet<Window> m_painting; // the windows whose pictures are followed
     QSet<Window> m_mapPaintDue; // mapped, the toolkit's whole picture yet to come
+    QSet<Window> m_fullyObscured; // nothing of it on the screen
     // Sees the game's windows paint.
     class PaintWatch final : public QObject {
     public:
@@ -256,6 +258,11 @@ void X11WindowSystem::ShowMaximized(QWidget* window)
     const Window id = Window(window->winId());
     m_painting.insert(id);
     m_paintedWholeAt.remove(id);
+    // Whether it is mapped under another window: the toolkit's own events
+    // do not say.
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(m_display, id, &attributes))
+        XSelectInput(m_display, id, attributes.your_event_mask | VisibilityChangeMask);
     window->windowHandle()->installEventFilter(&m_paintWatch);
     const std::optional<QMargins> frame = Frame(window);
     if (!frame) {
@@ -398,6 +405,14 @@ bool X11WindowSystem::nativeEventFilter(const QByteArray& type, void* message, q
         const auto painted = m_paintedWholeAt.constFind(exposed->window);
         return painted != m_paintedWholeAt.cend() && int32_t(event->full_sequence - *painted) < 0;
     }
+    if (kind == XCB_VISIBILITY_NOTIFY) {
+        const auto* visibility = reinterpret_cast<const xcb_visibility_notify_event_t*>(event);
+        if (visibility->state == XCB_VISIBILITY_FULLY_OBSCURED)
+            m_fullyObscured.insert(visibility->window);
+        else
+            m_fullyObscured.remove(visibility->window);
+        return false;
+    }
     if (kind == XCB_UNMAP_NOTIFY) {
         const auto* unmapped = reinterpret_cast<const xcb_unmap_notify_event_t*>(event);
         m_mapped.remove(unmapped->window);
@@ -413,6 +428,7 @@ bool X11WindowSystem::nativeEventFilter(const QByteArray& type, void* message, q
     m_painting.remove(destroyed->window);
     m_paintedWholeAt.remove(destroyed->window);
     m_mapPaintDue.remove(destroyed->window);
+    m_fullyObscured.remove(destroyed->window);
     const QPointer<QWidget> window = m_windows.take(destroyed->window);
     // A window the toolkit destroyed itself has left its widget by now.
     if (!window || window->internalWinId() != destroyed->window)
@@ -435,7 +451,19 @@ bool X11WindowSystem::PaintWatch::eventFilter(QObject* watched, QEvent* event)
         return false;
     auto* window = static_cast<QWindow*>(watched);
     const Window id = Window(window->winId());
-    m_system.m_mapPaintDue.remove(id);
+    // The toolkit paints a window whole as it maps, seen or not. Mapped under
+    // another window (the title, where the window manager put the new
+    // window below the window in front), that picture is lost, and drawn
+    // again when the window comes out: its map's picture waits for that.
+    // Should nothing uncover it, it is drawn all the same a little later.
+    if (m_system.m_mapPaintDue.remove(id) && m_system.m_fullyObscured.contains(id)) {
+        QTimer::singleShot(500, window, [this, id] {
+            if (!m_system.m_paintedWholeAt.contains(id))
+                if (QWidget* widget = QWidget::find(WId(id)))
+                    widget->update();
+        });
+        return true;
+    }
     // Handling this exposure paints and sends what it names: if that is the
     // whole window, every exposure made before the no-op is covered.
     QT_WARNING_PUSH
