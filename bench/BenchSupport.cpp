@@ -22,6 +22,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define VARKOTH_CALLGRIND 1
+#endif
+
 extern char** environ;
 
 namespace Bench {
@@ -243,6 +248,24 @@ void ReportAndExit(const char* extra)
     std::printf("painted_ms=%.3f hwm_kb=%ld %s\n", ms, PeakRssKb(), extra);
     std::fflush(stdout);
     std::_Exit(0);
+}
+
+// Instrumentation is switched, not collection: collection is a thread's
+// own, and a stretch may wake other threads. Outside the stretches nothing
+// is instrumented, so nothing is counted.
+void BeginCounting()
+{
+#ifdef VARKOTH_CALLGRIND
+    CALLGRIND_START_INSTRUMENTATION;
+#endif
+}
+
+void EndCounting([[maybe_unused]] const char* stretch)
+{
+#ifdef VARKOTH_CALLGRIND
+    CALLGRIND_STOP_INSTRUMENTATION;
+    CALLGRIND_DUMP_STATS_AT(stretch);
+#endif
 }
 
 double Quantile(std::vector<double> values, double q)

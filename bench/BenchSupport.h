@@ -57,6 +57,13 @@ void OnFirstWindowPaint(void (*then)());
 // that tearing down never counts.
 [[noreturn]] void ReportAndExit(const char* extra = "");
 
+// Under callgrind started with --instr-atstart=no, what every thread of
+// the process runs from BeginCounting() to EndCounting() is counted, and
+// written at the end as a dump of its own named `stretch`; nothing else is
+// counted. Elsewhere, and in a build without valgrind's header, nothing.
+void BeginCounting();
+void EndCounting(const char* stretch);
+
 // Figures over repeated runs.
 double Quantile(std::vector<double> values, double q);
 inline double Median(const std::vector<double>& values) { return Quantile(values, 0.5); }

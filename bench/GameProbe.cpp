@@ -7,6 +7,9 @@
 //                                reports the peak memory;
 //   varkoth_game_probe turns N   N square turns' hand-overs on this
 //                                platform (offscreen or a real X server);
+//   varkoth_game_probe counted N the same on a kingdom of a fixed seed, each
+//                                turn a stretch of its own under callgrind
+//                                (see varkoth_bench --callgrind);
 //   varkoth_game_probe fight N   N of the longest fight through the real
 //                                sound player, on whatever SDL_AUDIODRIVER says.
 #include "BenchSupport.h"
@@ -163,9 +166,8 @@ void QuietHandler(QtMsgType, const QMessageLogContext&, const QString& message)
     std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-int Turns(int count)
+int Turns(int count, Dice& dice)
 {
-    ClockDice dice;
     RecordingSound sound;
     GameWiring game(dice, sound);
     Bench::HandOver handOver(game);
@@ -173,7 +175,7 @@ int Turns(int count)
     for (int i = 0; i < count; ++i) {
         const double ms = handOver.Turn();
         if (ms < 0) {
-            std::fprintf(stderr, "a turn did not paint a new board page 1\n");
+            std::fprintf(stderr, "board page 1 did not paint after a turn\n");
             return 1;
         }
         std::printf("%s%.3f", i ? "," : "", ms);
@@ -220,13 +222,21 @@ int main(int argc, char** argv)
 
     // The same start as the game's main().
     const std::unique_ptr<QApplication> app = StartGameApplication(argc, argv);
-    const PicturePrefetch titlePictures(intro::Pictures());
 
-    if (std::strcmp(mode, "turns") == 0)
-        return Turns(count);
+    if (std::strcmp(mode, "turns") == 0) {
+        ClockDice clock;
+        return Turns(count, clock);
+    }
+    if (std::strcmp(mode, "counted") == 0) {
+        // The same kingdom and the same draws every run: the same count.
+        SeededDice seeded { 1 };
+        return Turns(count, seeded);
+    }
     if (std::strcmp(mode, "fight") == 0)
         return Fights(count);
 
+    // The title's pictures, as main() decodes them.
+    const PicturePrefetch titlePictures(intro::Pictures());
     ClockDice clock;
     SeededDice seeded { uint32_t(count) };
     Dice& dice = g_playWholeGame ? static_cast<Dice&>(seeded) : clock;

@@ -94,8 +94,10 @@ double HandOver::Turn()
     // The whole turn runs inside the click, board page 1's paint after the
     // hand-over included; on X11 the server then has it.
     const int64_t start = MonotonicNs();
+    BeginCounting();
     Click(page->SquareImage(m_square));
     SyncWithWindowSystem();
+    EndCounting("square turn");
     const int64_t end = MonotonicNs();
 
     // What the click left for the event loop runs, and the game is idle

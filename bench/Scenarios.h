@@ -29,7 +29,8 @@ public:
     // One turn as played: a mouse click on the square, the turn, and board
     // page 1 opened again and painted (and, on X11, on the server). Returns
     // the milliseconds from the press to that paint, or -1 when the turn
-    // painted nothing or page 1 did not open again.
+    // painted nothing or page 1 did not open again. Under callgrind, the
+    // same stretch is counted.
     double Turn();
 
 private:
