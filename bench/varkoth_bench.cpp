@@ -6,8 +6,8 @@
 //     first paint done), in paired rounds against the bare window; with a
 //     sound device (SDL's disk driver, which plays at real pace into
 //     /dev/null) and with none (ALSA with no such card);
-//   - a square turn's hand-over, from the click to the new board page's own
-//     paint, offscreen here and on the Xvfb in a program of its own;
+//   - a square turn, from the click to board page 1 painted again, new or
+//     updated in place, offscreen here and on the Xvfb in a program of its own;
 //   - the longest possible fight: its display with the sounds only recorded,
 //     and its synchronous sounds played through the real sound player;
 //   - the peak resident memory over a whole game, the same game each time,
