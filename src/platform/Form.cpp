@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QFrame>
 #include <QHash>
@@ -27,8 +28,13 @@
 #include <QTextLayout>
 
 #include <cmath>
+#include <deque>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <utility>
+
+#include <fontconfig/fontconfig.h>
 
 namespace {
 
@@ -91,6 +97,119 @@ QHash<QString, QString>& InstalledFamilies()
     static QHash<QString, QString> families;
     return families;
 }
+
+// Whether a face of this family is installed, as the toolkit's hasFamily
+// answers it: under the name fontconfig's rules put first for it.
+bool HasFamily(const QString& family)
+{
+    FcPattern* pattern = FcPatternCreate();
+    if (!pattern)
+        return false;
+    const QByteArray name = family.toUtf8();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    bool found = false;
+    FcChar8* first = nullptr;
+    if (FcPatternGetString(pattern, FC_FAMILY, 0, &first) == FcResultMatch) {
+        FcPattern* wanted = FcPatternCreate();
+        FcObjectSet* names = FcObjectSetBuild(FC_FAMILY, nullptr);
+        if (wanted && names) {
+            FcPatternAddString(wanted, FC_FAMILY, first);
+            if (FcFontSet* fonts = FcFontList(nullptr, wanted, names)) {
+                found = fonts->nfont > 0;
+                FcFontSetDestroy(fonts);
+            }
+        }
+        if (names)
+            FcObjectSetDestroy(names);
+        if (wanted)
+            FcPatternDestroy(wanted);
+    }
+    FcPatternDestroy(pattern);
+    return found;
+}
+
+// The design face itself where installed, else its nearest substitute at
+// hand, else the design's name.
+QString FirstInstalled(const QString& design)
+{
+    if (HasFamily(design))
+        return design;
+    for (const auto& s : DesignSubstitutes) {
+        if (design.compare(QLatin1String(s.family), Qt::CaseInsensitive) != 0)
+            continue;
+        for (const char* face : s.substitutes)
+            if (HasFamily(QString::fromLatin1(face)))
+                return QString::fromLatin1(face);
+    }
+    return design;
+}
+
+// Debian's URW faces come three times: as OpenType, as Type 1, and as the
+// same Type 1 again for the X server's own fonts. The toolkit draws from
+// the first two; the third copy would only lengthen every list of faces
+// it makes.
+constexpr char FontRules[] = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <selectfont>
+    <rejectfont>
+      <glob>/usr/share/fonts/X11/Type1/*</glob>
+    </rejectfont>
+  </selectfont>
+</fontconfig>
+)";
+
+// The toolkit's list of faces, read on a thread of its own, which then has
+// the toolkit find the fallbacks of each face the screens ask for
+// meanwhile: the toolkit keeps both for every thread, and the first paint
+// no longer waits for them. It ends once it finds no face left to look at.
+class FaceListReader {
+public:
+    void Start()
+    {
+        m_reading = true;
+        m_thread = std::thread([this] { Read(); });
+        qAddPostRoutine([] { Instance().Join(); });
+    }
+    void Ask(const QString& family)
+    {
+        const std::lock_guard lock(m_lock);
+        if (m_reading)
+            m_asked.push_back(family);
+    }
+    static FaceListReader& Instance()
+    {
+        static FaceListReader reader;
+        return reader;
+    }
+
+private:
+    void Read()
+    {
+        QFontDatabase::families();
+        std::unique_lock lock(m_lock);
+        while (!m_asked.empty()) {
+            const QString family = m_asked.front();
+            m_asked.pop_front();
+            lock.unlock();
+            QFontMetricsF(QFont(family)).horizontalAdvance(QLatin1Char('A'));
+            lock.lock();
+        }
+        m_reading = false;
+    }
+    void Join()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    std::mutex m_lock;
+    std::deque<QString> m_asked;
+    bool m_reading = false;
+    std::thread m_thread;
+};
 
 bool Overstruck(const QFont& font)
 {
@@ -780,6 +899,22 @@ void ShowMaximizedFixed(QWidget* window)
     WindowSystem::Current().ShowMaximized(window);
 }
 
+void ReadFontConfiguration()
+{
+    FcConfig* config = FcInitLoadConfig();
+    const bool ours = config && FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(FontRules), FcTrue)
+        && FcConfigBuildFonts(config) && FcConfigSetCurrent(config);
+    if (config)
+        FcConfigDestroy(config);
+    if (!ours)
+        FcInit();
+}
+
+void ReadFaceListAside()
+{
+    FaceListReader::Instance().Start();
+}
+
 void InstallFonts(const QString& folder)
 {
     // Faces that keep the designs' metrics but that fontconfig does not see.
@@ -816,19 +951,10 @@ QString DesignFamily(const QString& design)
     auto it = installed.constFind(design);
     if (it != installed.cend())
         return *it;
-    QString family = design;
-    if (!QFontDatabase::hasFamily(design)) {
-        for (const auto& s : DesignSubstitutes) {
-            if (design.compare(QLatin1String(s.family), Qt::CaseInsensitive) != 0)
-                continue;
-            for (const QString& face : Substitutes(s)) {
-                if (QFontDatabase::hasFamily(face)) {
-                    family = face;
-                    break;
-                }
-            }
-        }
-    }
+    // A face the game carries is there once registered; fontconfig answers
+    // for the others, without the toolkit's own list of faces.
+    const QString family = EmboldenedFaces().contains(design) ? design : FirstInstalled(design);
+    FaceListReader::Instance().Ask(family);
     return *installed.insert(design, family);
 }
 }

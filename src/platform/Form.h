@@ -206,9 +206,16 @@ QIcon GameIcon(const char* file = nullptr);
 void MakeGameWindow(QWidget* window);
 // Shows the window maximized, in front, at a size the player cannot change.
 void ShowMaximizedFixed(QWidget* window);
+// Reads the font configuration, with the game's own rules; may run on a
+// thread of its own, before the toolkit reads its list of faces.
+void ReadFontConfiguration();
 // Registers the font files of the given folder and maps the fonts the
 // screens name onto the faces at hand; call once, before any screen opens.
 void InstallFonts(const QString& folder = QStringLiteral("fonts"));
+// Has the toolkit read its list of faces on a thread of its own, and find
+// there the fallbacks of the faces DesignFamily names meanwhile; call after
+// InstallFonts, before the first screen is built.
+void ReadFaceListAside();
 // The face a design names, as installed: the face itself, or else the
 // nearest of its substitutes at hand. The toolkit finds the same face for
 // the design's name, but only after asking fontconfig to sort every face

@@ -9,8 +9,6 @@
 #include <QDir>
 #include <QPalette>
 
-#include <fontconfig/fontconfig.h>
-
 #include <thread>
 
 QString GameFolder()
@@ -38,7 +36,7 @@ std::unique_ptr<QApplication> StartGameApplication(int& argc, char** argv)
 {
     // The font configuration takes as long to read as the toolkit to
     // start; the screens' fonts need it only once it has.
-    std::thread fontConfiguration([] { FcInit(); });
+    std::thread fontConfiguration(FormLook::ReadFontConfiguration);
     DisplayGuard displayGuard;
     auto app = std::make_unique<QApplication>(argc, argv);
     displayGuard.Release();
@@ -58,6 +56,9 @@ std::unique_ptr<QApplication> StartGameApplication(int& argc, char** argv)
     // is looked for now, before the game starts threads of its own.
     QAccessible::isActive();
     FormLook::InstallFonts();
+    // The first screen is built and shown meanwhile; only its paint needs
+    // the toolkit's list of faces.
+    FormLook::ReadFaceListAside();
     // The screens look the same whether their window has the focus or not;
     // with palettes that differ, the focus coming after a screen's first
     // frame would have it painted whole again.

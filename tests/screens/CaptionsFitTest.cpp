@@ -550,7 +550,11 @@ struct OpenRow {
 class CaptionsFitTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { FormLook::InstallFonts(); }
+    void initTestCase()
+    {
+        FormLook::ReadFontConfiguration();
+        FormLook::InstallFonts();
+    }
 
     void everyTextFitsItsLabel_data()
     {
