@@ -228,7 +228,9 @@ int main(int argc, char** argv)
         return Turns(count, clock);
     }
     if (std::strcmp(mode, "counted") == 0) {
-        // The same kingdom and the same draws every run: the same count.
+        // The same kingdom, the same draws and the same start every run:
+        // the same count.
+        FormLook::AwaitFaceList();
         SeededDice seeded { 1 };
         return Turns(count, seeded);
     }

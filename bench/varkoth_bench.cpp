@@ -297,8 +297,9 @@ Counted ReadDumps(const QString& folder, bool separateThreads)
     return counted;
 }
 
-// Runs the probe's turns under callgrind, with the same hash seed each run
-// so that a run counts what the last did.
+// Runs the probe's turns under callgrind, so that a run counts what the
+// last did: the same hash seed each run, and no session bus to look for,
+// whose helper would otherwise end at its own pace while the game sets up.
 Counted CountTurns(const QString& valgrind, const QString& probe, int turns, const QStringList& environment, bool separateThreads)
 {
     QTemporaryDir folder;
@@ -308,8 +309,13 @@ Counted CountTurns(const QString& valgrind, const QString& probe, int turns, con
                                   QStringLiteral("--separate-threads=") + QLatin1String(separateThreads ? "yes" : "no"),
                                   QStringLiteral("--callgrind-out-file=") + folder.filePath(QStringLiteral("turns.%p")),
                                   probe, QStringLiteral("counted"), QString::number(turns) };
-    QStringList seeded = environment;
-    seeded << QStringLiteral("QT_HASH_SEED=0");
+    const QStringList same { QStringLiteral("QT_HASH_SEED=0"),
+                             QStringLiteral("DBUS_SESSION_BUS_ADDRESS=unix:path=") + folder.filePath(QStringLiteral("no-bus")) };
+    QStringList seeded;
+    for (const QString& entry : environment)
+        if (!entry.startsWith(QLatin1String("QT_HASH_SEED=")) && !entry.startsWith(QLatin1String("DBUS_SESSION_BUS_ADDRESS=")))
+            seeded << entry;
+    seeded << same;
     if (Bench::RunForReport(valgrind, arguments, seeded, 60000 + 20000 * turns).isEmpty())
         return {};
     Counted counted = ReadDumps(folder.path(), separateThreads);

@@ -179,6 +179,11 @@ public:
         if (m_reading)
             m_asked.push_back(family);
     }
+    void Join()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
     static FaceListReader& Instance()
     {
         static FaceListReader reader;
@@ -198,11 +203,6 @@ private:
             lock.lock();
         }
         m_reading = false;
-    }
-    void Join()
-    {
-        if (m_thread.joinable())
-            m_thread.join();
     }
 
     std::mutex m_lock;
@@ -913,6 +913,11 @@ void ReadFontConfiguration()
 void ReadFaceListAside()
 {
     FaceListReader::Instance().Start();
+}
+
+void AwaitFaceList()
+{
+    FaceListReader::Instance().Join();
 }
 
 void InstallFonts(const QString& folder)

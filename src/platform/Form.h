@@ -216,6 +216,9 @@ void InstallFonts(const QString& folder = QStringLiteral("fonts"));
 // there the fallbacks of the faces DesignFamily names meanwhile; call after
 // InstallFonts, before the first screen is built.
 void ReadFaceListAside();
+// Waits until that thread is done: a start that must run the same way
+// every time, as a count of instructions needs, calls it before any screen.
+void AwaitFaceList();
 // The face a design names, as installed: the face itself, or else the
 // nearest of its substitutes at hand. The toolkit finds the same face for
 // the design's name, but only after asking fontconfig to sort every face
