@@ -383,7 +383,7 @@ void InstructionRows(const InstructionFigures& figures, int turns)
 {
     if (!figures.ran)
         return;
-    std::printf("  instructions a square turn runs under callgrind, click to the new page painted, on every thread,\n"
+    std::printf("  instructions a square turn runs under callgrind, click to board page 1 painted, on every thread,\n"
                 "  over %d turns on a kingdom of a fixed seed:\n", turns);
     Row("  offscreen", Millions(figures.offscreen),
         QStringLiteral("<= 2 M: %1").arg(QLatin1String(Verdict(figures.offscreen.Median() <= 2e6))));
@@ -568,7 +568,7 @@ int main(int argc, char** argv)
         Row("  no device / with one, per round", Ratio(off.SilentToGame), QString());
     }
     if (everything) {
-        Row("square turn, click to the new page painted, offscreen", Ms(g_inProcess.turnMs, 2),
+        Row("square turn, click to board page 1 painted, offscreen", Ms(g_inProcess.turnMs, 2),
             QStringLiteral("<= 2.5 ms: %1").arg(QLatin1String(Verdict(g_inProcess.turnMs.Median() <= 2.5))));
         if (x.Ok())
             Row("  the same on Xvfb, the frame on the server", Ms(xTurnMs, 2),
