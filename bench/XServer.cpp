@@ -3,6 +3,7 @@
 
 #include "BenchSupport.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 
@@ -54,9 +55,19 @@ XServer::XServer()
         close(ready[0]);
         return;
     }
-    char number[32] = {};
-    pollfd wait { ready[0], POLLIN, 0 };
-    if (poll(&wait, 1, 10000) > 0 && read(ready[0], number, sizeof number - 1) > 0)
+    // The server writes the number, then the end of the line: closing the
+    // pipe between the two makes it give up.
+    QByteArray number;
+    const int64_t namedBy = MonotonicNs() + 10000000000;
+    while (!number.endsWith('\n') && number.size() < 32 && MonotonicNs() < namedBy) {
+        pollfd wait { ready[0], POLLIN, 0 };
+        char got[32];
+        const ssize_t n = poll(&wait, 1, 100) > 0 ? read(ready[0], got, sizeof got) : 0;
+        if (n < 0 || (n == 0 && (wait.revents & POLLHUP)))
+            break;
+        number.append(got, qsizetype(std::max<ssize_t>(n, 0)));
+    }
+    if (number.endsWith('\n'))
         m_name = QLatin1Char(':') + QString::fromLatin1(number).trimmed();
     close(ready[0]);
     if (m_name.size() < 2)
