@@ -11,6 +11,10 @@
 
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 QString GameFolder()
 {
     return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../") + QStringLiteral(VARKOTH_DATA_RELATIVE))
@@ -34,6 +38,13 @@ bool EnterGameFolder()
 
 std::unique_ptr<QApplication> StartGameApplication(int& argc, char** argv)
 {
+#ifdef __GLIBC__
+    // Every thread of the game allocates from one heap: a heap of its own
+    // for each (the font, picture, sound and toolkit threads) kept some
+    // 1.2 MB more resident over a game, and the game's threads seldom
+    // allocate at the same time. Before any thread starts.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     // The font configuration takes as long to read as the toolkit to
     // start; the screens' fonts need it only once it has.
     std::thread fontConfiguration(FormLook::ReadFontConfiguration);
