@@ -220,7 +220,12 @@ int main(int argc, char** argv)
     g_playWholeGame = std::strcmp(mode, "game") == 0;
     qInstallMessageHandler(QuietHandler);
 
-    // The same start as the game's main().
+    // The same start as the game's main(). The turns counted under callgrind
+    // keep a heap for each thread: with one for all, the threads' own
+    // allocations come between the turn's at their own pace, and the count
+    // differs from one run to the next by a few hundredths of a percent.
+    if (std::strcmp(mode, "counted") != 0)
+        ShareOneHeap();
     const std::unique_ptr<QApplication> app = StartGameApplication(argc, argv);
 
     if (std::strcmp(mode, "turns") == 0) {

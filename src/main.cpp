@@ -15,6 +15,7 @@
 
 int main(int argc, char** argv)
 {
+    ShareOneHeap();
     const std::unique_ptr<QApplication> app = StartGameApplication(argc, argv);
     // The title's pictures decode while its screen is built.
     const PicturePrefetch titlePictures(intro::Pictures());

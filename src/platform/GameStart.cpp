@@ -36,15 +36,18 @@ bool EnterGameFolder()
     return false;
 }
 
-std::unique_ptr<QApplication> StartGameApplication(int& argc, char** argv)
+void ShareOneHeap()
 {
 #ifdef __GLIBC__
-    // Every thread of the game allocates from one heap: a heap of its own
-    // for each (the font, picture, sound and toolkit threads) kept some
-    // 1.2 MB more resident over a game, and the game's threads seldom
-    // allocate at the same time. Before any thread starts.
+    // A heap of its own for each thread (the font, picture, sound and
+    // toolkit threads) kept some 1.2 MB more resident over a game, and the
+    // game's threads seldom allocate at the same time.
     mallopt(M_ARENA_MAX, 1);
 #endif
+}
+
+std::unique_ptr<QApplication> StartGameApplication(int& argc, char** argv)
+{
     // The font configuration takes as long to read as the toolkit to
     // start; the screens' fonts need it only once it has.
     std::thread fontConfiguration(FormLook::ReadFontConfiguration);

@@ -18,6 +18,10 @@ bool EnterGameFolder();
 // executable's folder as the game folder does.
 QString SoundModuleFile();
 
+// Has every thread of the program allocate from one heap; called before any
+// thread starts.
+void ShareOneHeap();
+
 // What every start of the game does before its first screen, in this order:
 // the application object (no display is one line and exit 1), the names
 // the player's folder and the menu entry go by, the end of the program left
