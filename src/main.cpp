@@ -3,6 +3,7 @@
 #include "platform/PicturePrefetch.h"
 #include "platform/QuitSignals.h"
 #include "platform/Sound.h"
+#include "platform/WindowSystem.h"
 #include "screens/Game.h"
 #include "screens/intro.h"
 #include "state/Dice.h"
@@ -32,6 +33,13 @@ int main(int argc, char** argv)
     game.emplace(dice, *sound);
     game->Begin();
     const int status = app->exec();
+    if (WindowSystem::Current().LeavesWindowsToTheEnd()) {
+        // The windows go with the connection: closing them one by one could
+        // abort the program (see the window system). A save is on disk
+        // before the game ends, and the sound device closes with the process.
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
     game.reset();
     sound.reset();
     if (SoundLeftRunning()) {

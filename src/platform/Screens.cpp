@@ -274,15 +274,22 @@ void Screens::EndProgram()
     if (m_ended)
         return;
     m_ended = true;
+    // Where the window system takes the windows with the program's end,
+    // they stay as they are for the moment that is left.
+    const bool leave = !m_ender && WindowSystem::Current().LeavesWindowsToTheEnd();
     for (int id = 0; id < ScreenCount; ++id) {
-        if (Screen* screen = Forget(ScreenId(id))) {
+        Screen* screen = Forget(ScreenId(id));
+        Screen* kept = std::exchange(m_kept[size_t(id)], nullptr);
+        if (leave)
+            continue;
+        if (screen) {
             screen->hide();
             screen->deleteLater();
         }
-        if (Screen* kept = std::exchange(m_kept[size_t(id)], nullptr))
+        if (kept)
             kept->deleteLater();
     }
-    if (m_window) {
+    if (m_window && !leave) {
         m_window->hide();
         m_window->deleteLater();
     }

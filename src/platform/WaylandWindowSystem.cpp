@@ -42,6 +42,12 @@ public:
             m_destroyQueue(m_queue);
     }
 
+    // Qt's Wayland client (6.4) may free a window's frame callback twice when
+    // the window goes while the compositor's answer to its last frame comes
+    // in on the toolkit's frame thread, and the program aborts: at the end,
+    // the windows go with the connection instead.
+    bool LeavesWindowsToTheEnd() const override { return true; }
+
     // The toolkit sends what it drew when its event loop next runs, which a
     // synchronous sound holds off. A round trip on a queue of the game's own
     // sends it and waits until the compositor has taken it, and leaves the

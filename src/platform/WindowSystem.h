@@ -36,6 +36,9 @@ public:
     // Milliseconds on the display server's 32-bit clock, the one that
     // stamps its input events; nothing where that clock cannot be read.
     virtual std::optional<uint32_t> InputClock() { return std::nullopt; }
+    // Whether the program's windows are best left to go with its connection
+    // when it ends, rather than closed one by one.
+    virtual bool LeavesWindowsToTheEnd() const { return false; }
 
 protected:
     // Keeps a shown window at the size the window system gave it, wherever

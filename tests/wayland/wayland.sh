@@ -34,9 +34,12 @@ skip() { echo "$name: SKIPPED: $*"; exit 77; }
 protocol_errors() { grep -E 'Protocol error|protocol error|@[0-9]+: error [0-9]+:|\.error\(' "$1"; }
 # Every window the protocol log (WAYLAND_DEBUG=client) shows configured to a
 # size was bounded to exactly that size afterwards, minimum and maximum, the
-# last size it was given included: a line for each window that was not.
+# last size it was given included: a line for each window that was not. A
+# configure the compositor sent as the window went reaches no window: the
+# log says it was discarded.
 unbounded_windows() {
   awk '
+    / discarded / { next }
     match($0, /xdg_toplevel@[0-9]+/) { id = substr($0, RSTART, RLENGTH) }
     / xdg_toplevel@[0-9]+\.configure\([1-9][0-9]*, [1-9][0-9]*,/ {
       size = $0; sub(/.*configure\(/, "", size); sub(/, array.*/, "", size)
