@@ -40,6 +40,7 @@ void ScreenWindow::Present(Screen* screen)
     for (Screen* other : findChildren<Screen*>(QString(), Qt::FindDirectChildrenOnly))
         if (other != screen)
             other->hide();
+    WindowSystem::Current().HoldScreen(this, screen->DesignSize());
     screen->setGeometry(rect());
     screen->show();
     // Asked of a window already in front, the window manager's answer

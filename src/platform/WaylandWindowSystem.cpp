@@ -76,6 +76,20 @@ public:
         Bound(shown);
     }
 
+    // A compositor that gives a window no size of its own (sway's floating
+    // windows) leaves it at the size of its first screen; a later, wider
+    // screen would be cut at the window's edge. A window the compositor
+    // sizes (maximized, full screen) keeps that size.
+    void HoldScreen(QWidget* window, const QSize& size) override
+    {
+        QWindow* shown = window->windowHandle();
+        if (!shown || (shown->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            return;
+        const QSize grown = window->size().expandedTo(size);
+        if (grown != window->size())
+            window->resize(grown);
+    }
+
 private:
     static constexpr const char* Watched = "varkothSizeBound";
 

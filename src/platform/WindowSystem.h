@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+class QSize;
 class QWidget;
 
 // The little the game asks of the window system beyond what Qt gives: a
@@ -24,6 +25,10 @@ public:
     // Shows a game window maximized, at the size the window system gives a
     // maximized window, which the player cannot change.
     virtual void ShowMaximized(QWidget* window);
+    // A window already shown is to show a screen of this size: where the
+    // window system leaves the size to the program and the window is
+    // smaller, it grows to hold the screen.
+    virtual void HoldScreen(QWidget*, const QSize&) { }
     // Where the toolkit shows the program's name for an empty caption, the
     // caption is emptied by hand.
     virtual void ClearCaption(QWidget*) { }

@@ -85,6 +85,21 @@ Match Compare(const QImage& screen, const QImage& window)
 
 QImage Picture(QWidget* window) { return window->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
+// The last window states the compositor configured a window to.
+struct StatesConfigured : QObject {
+    explicit StatesConfigured(QWindow* window) : m_window(window) { window->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowStateChange && event->spontaneous())
+            Last = m_window->windowStates();
+        return false;
+    }
+    std::optional<Qt::WindowStates> Last;
+
+private:
+    QWindow* m_window;
+};
+
 // Plays nothing, and while a synchronous sound would hold the game it
 // takes the compositor's picture and the game window's own, so a test can
 // tell whether what was drawn before the sound had reached the screen.
@@ -304,6 +319,39 @@ private Q_SLOTS:
         QVERIFY(f.Sound.Shots.front().Drawn != f.Sound.Shots.back().Drawn);
         for (const ScreenshotSound::Shot& shot : f.Sound.Shots)
             QVERIFY2(shot.Seen.Differing == 0, qPrintable(QStringLiteral("%1: %2 pixels not yet on the screen").arg(shot.Cue).arg(shot.Seen.Differing)));
+    }
+
+    // A window the compositor gives no size of its own, as sway gives its
+    // floating windows, keeps the size of the first screen it showed; a
+    // wider screen after it makes it wider, never cut at its edge.
+    void unsizedWindowHoldsEveryScreenWhole()
+    {
+        WaylandFixture f;
+        GameFixture::ScriptKingdom(f.Dice, 60);
+        auto* title = f.Open<intro>(ScreenId::intro);
+        f.Click(title->Label(intro::StartButton));
+        auto* names = f.Find<entnam>(ScreenId::entnam);
+        QVERIFY(names);
+        QWidget* window = names->window();
+        VERIFY_MAXIMIZED(window, "the game window");
+        // Weston leaves a window no longer maximized to choose its size,
+        // once it has said so: the toolkit's own state changes at the asking.
+        StatesConfigured configured(window->windowHandle());
+        window->showNormal();
+        QTRY_VERIFY(configured.Last && !(*configured.Last & Qt::WindowMaximized));
+        const QSize first = names->DesignSize();
+        window->resize(first);
+        QTRY_COMPARE(window->windowHandle()->size(), first);
+        GameFixture::Type(names->TextBox(entnam::NameBox), QStringLiteral("Aldric"));
+        QTest::keyClick(names->TextBox(entnam::NameBox), Qt::Key_Return);
+        GameFixture::Settle();
+        f.Click(ScreenId::mainbrd1, mainbrd1::CampButton);
+        auto* campScreen = f.Find<camp>(ScreenId::camp);
+        QVERIFY(campScreen);
+        QVERIFY(campScreen->DesignSize().width() > first.width());
+        QCOMPARE(window->size(), campScreen->DesignSize());
+        QCOMPARE(campScreen->geometry(), window->rect());
+        VERIFY_ON_SCREEN(window, "the camp in a window of its own size");
     }
 
     // The close boxes end the program as on X11: the game window's leaves the

@@ -36,11 +36,13 @@ protocol_errors() { grep -E 'Protocol error|protocol error|@[0-9]+: error [0-9]+
 # size was bounded to exactly that size afterwards, minimum and maximum, the
 # last size it was given included: a line for each window that was not. A
 # configure the compositor sent as the window went reaches no window: the
-# log says it was discarded.
+# log says it was discarded. A configure of no size leaves the size to the
+# window.
 unbounded_windows() {
   awk '
     / discarded / { next }
     match($0, /xdg_toplevel@[0-9]+/) { id = substr($0, RSTART, RLENGTH) }
+    / xdg_toplevel@[0-9]+\.configure\(0, 0,/ { delete given[id]; next }
     / xdg_toplevel@[0-9]+\.configure\([1-9][0-9]*, [1-9][0-9]*,/ {
       size = $0; sub(/.*configure\(/, "", size); sub(/, array.*/, "", size)
       given[id] = size; low[id] = ""; high[id] = ""; next }
