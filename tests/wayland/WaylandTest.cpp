@@ -132,6 +132,21 @@ struct WaylandFixture : GameFixtureOf<ScriptedDice, ScreenshotSound> {
     SeededDice Seeded { 19 };
 };
 
+// "Start a New Game" on the title, and the name entry it opens.
+entnam* StartNewGame(WaylandFixture& f, intro* title)
+{
+    f.Click(title->Label(intro::StartButton));
+    return f.Find<entnam>(ScreenId::entnam);
+}
+
+// The lord's name typed and taken: board page 1 follows.
+void EnterName(entnam* names)
+{
+    GameFixture::Type(names->TextBox(entnam::NameBox), QStringLiteral("Aldric"));
+    QTest::keyClick(names->TextBox(entnam::NameBox), Qt::Key_Return);
+    GameFixture::Settle();
+}
+
 // A window as the compositor configured it: on the screen, maximized, and
 // across the whole width of the screen with its frame. Its height is the
 // compositor's: a panel may take a part. That the compositor was told to
@@ -203,16 +218,13 @@ private Q_SLOTS:
         VERIFY_MAXIMIZED(title, "the title");
         VERIFY_ON_SCREEN(title, "the title");
 
-        f.Click(title->Label(intro::StartButton));
-        auto* names = f.Find<entnam>(ScreenId::entnam);
+        auto* names = StartNewGame(f, title);
         QVERIFY(names);
         QWidget* window = names->window();
         VERIFY_MAXIMIZED(window, "the game window");
         // Emptied once the game window is over it.
         QTRY_COMPARE(title->windowTitle(), QString());
-        GameFixture::Type(names->TextBox(entnam::NameBox), QStringLiteral("Aldric"));
-        QTest::keyClick(names->TextBox(entnam::NameBox), Qt::Key_Return);
-        GameFixture::Settle();
+        EnterName(names);
 
         auto* page = f.Find<mainbrd1>(ScreenId::mainbrd1);
         QVERIFY(page);
@@ -268,12 +280,9 @@ private Q_SLOTS:
         WaylandFixture f;
         GameFixture::ScriptKingdom(f.Dice, 60);
         auto* title = f.Open<intro>(ScreenId::intro);
-        f.Click(title->Label(intro::StartButton));
-        auto* names = f.Find<entnam>(ScreenId::entnam);
+        auto* names = StartNewGame(f, title);
         QVERIFY(names);
-        GameFixture::Type(names->TextBox(entnam::NameBox), QStringLiteral("Aldric"));
-        QTest::keyClick(names->TextBox(entnam::NameBox), Qt::Key_Return);
-        GameFixture::Settle();
+        EnterName(names);
         f.Click(ScreenId::mainbrd1, BoardPage::LowerPageButton);
         auto* page = f.Find<BoardPage>(ScreenId::mainbrd2);
         QVERIFY(page);
@@ -329,8 +338,7 @@ private Q_SLOTS:
         WaylandFixture f;
         GameFixture::ScriptKingdom(f.Dice, 60);
         auto* title = f.Open<intro>(ScreenId::intro);
-        f.Click(title->Label(intro::StartButton));
-        auto* names = f.Find<entnam>(ScreenId::entnam);
+        auto* names = StartNewGame(f, title);
         QVERIFY(names);
         QWidget* window = names->window();
         VERIFY_MAXIMIZED(window, "the game window");
@@ -342,9 +350,7 @@ private Q_SLOTS:
         const QSize first = names->DesignSize();
         window->resize(first);
         QTRY_COMPARE(window->windowHandle()->size(), first);
-        GameFixture::Type(names->TextBox(entnam::NameBox), QStringLiteral("Aldric"));
-        QTest::keyClick(names->TextBox(entnam::NameBox), Qt::Key_Return);
-        GameFixture::Settle();
+        EnterName(names);
         f.Click(ScreenId::mainbrd1, mainbrd1::CampButton);
         auto* campScreen = f.Find<camp>(ScreenId::camp);
         QVERIFY(campScreen);
@@ -361,8 +367,7 @@ private Q_SLOTS:
     {
         WaylandFixture f;
         auto* title = f.Open<intro>(ScreenId::intro);
-        f.Click(title->Label(intro::StartButton));
-        auto* names = f.Find<entnam>(ScreenId::entnam);
+        auto* names = StartNewGame(f, title);
         QVERIFY(names);
         QWidget* window = names->window();
         VERIFY_MAXIMIZED(window, "the game window");
