@@ -2,6 +2,7 @@
 #include "platform/OffScreenBehind.h"
 
 #include "platform/Form.h"
+#include "platform/WindowSystem.h"
 
 #include <QEvent>
 #include <QPointer>
@@ -47,7 +48,11 @@ private:
         if (m_off || !m_gameWindow || !m_gameWindow->isVisible() || !m_window->isVisible())
             return;
         m_off = true;
-        m_window->hide();
+        // Its last frame, the title emptied, has only just gone out.
+        WindowSystem::Current().AfterLastFrame(m_window, [self = QPointer<OffScreenBehind>(this)] {
+            if (self && self->m_off)
+                self->m_window->hide();
+        });
     }
 
     void BringBack()

@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
@@ -15,7 +16,45 @@
 
 #include <dlfcn.h>
 
+#include <utility>
+
 namespace {
+
+// Runs a call once the toolkit delivers the window an update it asked for,
+// or once the bound is over; goes with the window.
+class LastFrame final : public QObject {
+public:
+    LastFrame(QWindow* window, std::function<void()> then) : QObject(window), m_then(std::move(then))
+    {
+        window->installEventFilter(this);
+        QTimer::singleShot(Bound, this, [this] { Finish(); });
+        window->requestUpdate();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // The toolkit is still handling its update: the call comes after.
+        if (event->type() == QEvent::UpdateRequest)
+            QMetaObject::invokeMethod(this, [this] { Finish(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    // A compositor may never answer for a window it does not show.
+    static constexpr int Bound = 250;
+
+    void Finish()
+    {
+        if (!m_then)
+            return;
+        const std::function<void()> then = std::exchange(m_then, nullptr);
+        deleteLater();
+        then();
+    }
+
+    std::function<void()> m_then;
+};
 
 // The requests of xdg_toplevel (xdg-shell) that bound a window's size, by
 // their place in the protocol.
@@ -74,6 +113,21 @@ public:
             shown->installEventFilter(this);
         }
         Bound(shown);
+    }
+
+    // Qt's Wayland client (6.4) frees a window's frame callback twice when
+    // the window is hidden or destroyed while the compositor's answer to its
+    // last frame is handled on the toolkit's frame thread, and the program
+    // aborts. The toolkit delivers an update asked for only once that answer
+    // is handled: a window hidden after it has no frame callback to free.
+    void AfterLastFrame(QWidget* window, std::function<void()> then) override
+    {
+        QWindow* shown = window->windowHandle();
+        if (!shown || !shown->isVisible()) {
+            then();
+            return;
+        }
+        new LastFrame(shown, std::move(then));
     }
 
     // A compositor that gives a window no size of its own (sway's floating

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -29,6 +30,10 @@ public:
     // window system leaves the size to the program and the window is
     // smaller, it grows to hold the screen.
     virtual void HoldScreen(QWidget*, const QSize&) { }
+    // Runs `then` once the window system has taken the window's last
+    // frame, within a bound; at once where there is nothing to wait for.
+    // For a window about to be hidden or destroyed.
+    virtual void AfterLastFrame(QWidget*, std::function<void()> then) { then(); }
     // Where the toolkit shows the program's name for an empty caption, the
     // caption is emptied by hand.
     virtual void ClearCaption(QWidget*) { }

@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/GameWiring.h"
 
+#include "platform/WindowSystem.h"
 #include "state/CreatureTable.h"
 #include "support/Placeholder.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QWidget>
+
+#include <memory>
 
 GameWiring::GameWiring(::Dice& dice, ::Sound& sound) : Game(dice, sound)
 {
@@ -16,8 +22,24 @@ GameWiring::GameWiring(::Dice& dice, ::Sound& sound) : Game(dice, sound)
 
 GameWiring::~GameWiring()
 {
+    AwaitLastFrames();
     Screens.EndProgram();
     Settle();
+}
+
+void GameWiring::AwaitLastFrames()
+{
+    const auto waiting = std::make_shared<int>(0);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible()) {
+            ++*waiting;
+            WindowSystem::Current().AfterLastFrame(window, [waiting] { --*waiting; });
+        }
+    // Each wait has a bound of its own; this one is for a machine too loaded
+    // to keep to it.
+    const QDeadlineTimer deadline(10000);
+    while (*waiting > 0 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 void GameWiring::StandIn(ScreenId id, const char* caption)

@@ -25,6 +25,11 @@ struct GameWiring : Game {
     // The game screen in front, the title screen not counted; nullptr when
     // only the title is open.
     Screen* Front() const;
+    // Waits until the window system has taken the last frame of every window
+    // shown, as a player's close box or the program's end finds them; on
+    // Wayland a window hidden or destroyed before can abort the program (see
+    // WindowSystem::AfterLastFrame).
+    static void AwaitLastFrames();
 
     // What returning to the event loop does: timers posted by a handler run,
     // then the closed screens go.

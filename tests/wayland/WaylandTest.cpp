@@ -372,12 +372,15 @@ private Q_SLOTS:
         QWidget* window = names->window();
         VERIFY_MAXIMIZED(window, "the game window");
         QTRY_VERIFY(!title->isVisible());
+        // A player's close box comes to a window at rest.
+        GameFixture::AwaitLastFrames();
         window->close();
         QTRY_VERIFY(!f.Screens.Find(ScreenId::entnam));
         QTRY_VERIFY(!window->isVisible());
         QTRY_VERIFY(title->isVisible());
         VERIFY_MAXIMIZED(title, "the emptied title back");
         QCOMPARE(f.Endings, 0);
+        GameFixture::AwaitLastFrames();
         title->close();
         QTRY_COMPARE(f.Endings, 1);
     }
