@@ -36,8 +36,18 @@ trap 'cleanup; for helper in "$server" "$proxy" "$pulse"; do [ -n "$helper" ] &&
 # and the sanitizers, room between the two.
 readonly turn_within_ms=3000
 readonly end_within_ms=3000
+# The game's end is its main thread's; the system then takes the process
+# down, thread by thread, which under the sanitizers on a loaded machine
+# took up to some 3 s more. A process still there after this did not end.
+readonly gone_within_ms=15000
 
 now_ms() { date +%s%3N; }
+# Whether the game's main thread has ended: the process is gone, or a
+# zombie that its other threads, dying, still hold.
+main_thread_ended() {
+  [ -r "/proc/$1/stat" ] || return 0
+  [ "$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1)" = Z ]
+}
 
 # ---- what the binaries need ----------------------------------------------------
 needed() { readelf -d "$1" | awk '/\(NEEDED\)/ { print $5 }' | tr -d '[]'; }
@@ -78,17 +88,18 @@ play_a_turn() {
 
 # The game's end after `$2`, done at `$3` (now_ms): exit 0, at once.
 expect_end_since() {
-  local what="$1" how="$2" started="$3" rc
-  for _ in $(seq 1 500); do
+  local what="$1" how="$2" started="$3" rc ended_ms=""
+  while [ $(( $(now_ms) - started )) -le "$gone_within_ms" ]; do
+    [ -z "$ended_ms" ] && main_thread_ended "$pid" && ended_ms=$(( $(now_ms) - started ))
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.01
   done
   if kill -0 "$pid" 2>/dev/null; then
-    fail "$what: $how did not end the game within 5 s"
+    fail "$what: $how did not end the game within $(( gone_within_ms / 1000 )) s"
     kill -KILL "$pid"; wait "$pid" 2>/dev/null; pid=""
     return
   fi
-  local ended_ms=$(( $(now_ms) - started ))
+  [ -n "$ended_ms" ] || ended_ms=$(( $(now_ms) - started ))
   wait "$pid"; rc=$?
   pid=""
   step_what=""
