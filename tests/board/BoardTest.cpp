@@ -10,15 +10,24 @@
 #include "support/SeededDice.h"
 #include "support/TemporaryPlayerFolder.h"
 
+#include <QBackingStore>
 #include <QDir>
 #include <QPointer>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTemporaryDir>
+#include <qpa/qplatformbackingstore.h>
 
 #include <random>
 
 namespace {
+// The pixels a window shows, as the offscreen platform holds them, read in
+// place: copying each frame out was most of what the seeded games cost
+// under the sanitizers.
+QImage Shown(QWidget* window)
+{
+    QBackingStore* store = window->backingStore();
+    return store ? store->handle()->toImage() : QImage();
+}
+
 // A kingdom of Deserts (1 gold each, no draw) with the castle on 60.
 void DesertKingdom(GameState& state)
 {
@@ -81,7 +90,7 @@ void PlaySeededGame(uint32_t seed, bool keepScreens, QStringList& seen, int clic
         Screen* now = f.Front() ? f.Front() : f.Find(ScreenId::intro);
         if (!now)
             return;
-        const QImage shot = QGuiApplication::primaryScreen()->grabWindow(now->window()->winId()).toImage();
+        const QImage shot = Shown(now->window());
         seen << QStringLiteral("%1 %2 %3").arg(now->window()->windowTitle()).arg(qHashBits(shot.constBits(), size_t(shot.sizeInBytes())))
                     .arg(f.Sound.Files().size());
     }
@@ -152,9 +161,6 @@ private Q_SLOTS:
     // a square no longer explored shows as on a page built anew.
     void keptPageOpensAgainFromItsDesign()
     {
-        const auto shot = [](QWidget* window) {
-            return QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage();
-        };
         GameFixture f;
         DesertKingdom(f.State);
         f.State.SquareTerrain[9] = QStringLiteral("desert"); // no such terrain
@@ -180,7 +186,9 @@ private Q_SLOTS:
         QCOMPARE(page->SquareNameLabel(9)->text(), QStringLiteral("9"));
         QVERIFY(page->SquareImage(2)->isEnabled());
         QCOMPARE(page->SquareYieldLabel(12)->text(), QStringLiteral("1 Gold"));
-        QCOMPARE(shot(page->window()), shot(built->window()));
+        // The frame is there to compare, the window's whole.
+        QCOMPARE(Shown(page->window()).size(), page->window()->size());
+        QCOMPARE(Shown(page->window()), Shown(built->window()));
     }
 
     void missingPictureStillDisablesAndTheTurnGoesOn()
