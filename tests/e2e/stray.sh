@@ -8,6 +8,7 @@
 #   - "Camp" clicked while a square's sound plays does not open the camp.
 # The saved game then holds exactly the squares the script explored, and the
 # screens shown are exactly the ones the script's own clicks called for.
+# The turns are played on a game saved as it began, loaded from the title.
 # The rarity sounds are replaced by four seconds of silence, so a click
 # made once a square's picture shows is surely made during its sound.
 #
@@ -67,7 +68,7 @@ pick_square() {
   die "no square left to explore on page $page"
 }
 # The turn played out: a Castle of Souls leaves the recruiting screen
-# without a hire; the castle ends the session.
+# without a hire; the castle, which no click here should reach, fails.
 after_turn() {
   case "$screen_caption" in
     "$CAPTION_RECRUIT")
@@ -114,37 +115,10 @@ click_during_sound() {
   after_turn
 }
 
-started=$SECONDS
-for session in 1 2 3; do
-  new_session_folder "$session"
-  for cue in "${RARITY_CUES[@]}"; do silence "$folder/share/varkoth/$cue" "$sound_seconds"; done
-  explored=(); called_for=()
-  log "session $session"
-
-  next_step "the start of the game"
-  first_line=$mark_line
-  "${as_player[@]}" "$folder/bin/varkoth" >>"$work/game.log" 2>&1 &
-  pid=$!
-  expect_next "$CAPTION_TITLE"
-  title_id=$screen_id
-  start_a_new_game "Bran"
-
-  ended=0
-  for page in "${pages[@]}"; do
-    double_click_square "$page" || { ended=1; break; }
-  done
-  if [ "$ended" = 0 ] && [ "$silent" = 0 ]; then
-    stray_square=$(pick_square)
-    click_during_sound "square $stray_square" $(cell "$stray_square") || ended=1
-    [ "$ended" = 0 ] && { click_during_sound "\"Camp\"" $PAGE1_CAMP || ended=1; }
-  fi
-  if [ "$ended" = 1 ]; then
-    log "the castle was found; a fresh session"
-    kill -KILL "$pid"; wait "$pid" 2>/dev/null; pid=""
-    step_what=""
-    continue
-  fi
-
+# A saved game with nothing explored yet and the castle on square 60, which
+# no click here reaches: where a fresh game puts it is the clock's choice,
+# and finding it would end the turns before the save.
+save_and_exit() {
   click $PAGE1_CAMP
   expect_next "$CAPTION_CAMP"
   click $CAMP_SAVE
@@ -153,27 +127,77 @@ for session in 1 2 3; do
     [ $SECONDS -lt $deadline ] || die "the game did not end after \"Save And Exit Game\""
     sleep 0.05
   done
-  game_pid=$pid
-  wait "$pid" || fail "the game exited with $? after saving"
-  await_log "^gone $title_id\$" "$mark_line" "the title window to go" >/dev/null || fail "the title window outlived the game"
-  last_step
-  pid=""
+}
+castle_to_square_60() {
+  local list inner k castle="" rebuilt
+  list=$(grep -o '"SquareTerrain":\[[^]]*\]' "$1") || die "no squares in the saved game"
+  inner=${list#*[}; inner=${inner%]}
+  # No terrain's name holds a comma.
+  IFS=, read -ra terrain <<<"$inner"
+  [ "${#terrain[@]}" = 60 ] || die "the saved game holds ${#terrain[@]} squares"
+  for k in "${!terrain[@]}"; do [ "${terrain[$k]}" = '"Castle!"' ] && castle=$k; done
+  [ -n "$castle" ] || die "no castle in the saved game"
+  terrain[$castle]=${terrain[59]}; terrain[59]='"Castle!"'
+  rebuilt="\"SquareTerrain\":[$(IFS=,; echo "${terrain[*]}")]"
+  awk -v old="$list" -v new="$rebuilt" '{ i = index($0, old); print substr($0, 1, i - 1) new substr($0, i + length(old)) }' "$1" >"$1.new" \
+    && mv "$1.new" "$1"
+}
 
-  saved="$XDG_DATA_HOME/varkoth/varkoth.sav"
-  [ -f "$saved" ] || die "no saved game"
-  want=$(printf '%s\n' "${!explored[@]}" | sort -n | paste -sd ' ')
-  got=$(saved_squares "$saved" | paste -sd ' ')
-  [ "$got" = "$want" ] || fail "the saved game holds squares [$got], where the clicks explored [$want]"
-  [ "$(saved_number "$saved" ArmySize)" = 0 ] || fail "a stray click hired a creature: the army holds $(saved_number "$saved" ArmySize)"
-  # Every screen shown was called for by one of the script's clicks.
-  shown=$(screens_after "$first_line" "$game_pid" | cut -f3 | paste -sd '|')
-  [ "$shown" = "$(printf '%s\n' "${called_for[@]}" | paste -sd '|')" ] \
-    || fail "the screens shown were [$shown], where the clicks called for [$(printf '%s\n' "${called_for[@]}" | paste -sd '|')]"
-  if [ "$silent" = 1 ]; then
-    grep -q '^No sound: ' "$work/game.log" || fail "the game found a sound device: the turns were not silent"
-  fi
-  log "done in $(( SECONDS - started )) s: squares $got saved, $failures failed checks"
-  [ "$failures" -eq 0 ] || exit 1
-  exit 0
+started=$SECONDS
+new_session_folder 1
+for cue in "${RARITY_CUES[@]}"; do silence "$folder/share/varkoth/$cue" "$sound_seconds"; done
+saved="$XDG_DATA_HOME/varkoth/varkoth.sav"
+
+next_step "the start of the game to be saved"
+"${as_player[@]}" "$folder/bin/varkoth" >>"$work/game.log" 2>&1 &
+pid=$!
+expect_next "$CAPTION_TITLE"
+start_a_new_game "Bran"
+save_and_exit
+wait "$pid" || die "the game exited with $? after saving"
+pid=""; step_what=""
+[ -f "$saved" ] || die "no saved game"
+castle_to_square_60 "$saved"
+[ "$(saved_squares "$saved" | wc -l)" = 0 ] || die "the saved game holds explored squares"
+called_for=()
+
+next_step "the start of the game"
+first_line=$mark_line
+"${as_player[@]}" "$folder/bin/varkoth" >"$work/game.log" 2>&1 &
+pid=$!
+expect_next "$CAPTION_TITLE"
+title_id=$screen_id
+click $TITLE_LOAD
+expect_next "$CAPTION_PAGE1"
+
+for page in "${pages[@]}"; do
+  double_click_square "$page" || die "the castle was found on a square away from it"
 done
-die "three sessions found the castle before the game could be saved"
+if [ "$silent" = 0 ]; then
+  stray_square=$(pick_square)
+  click_during_sound "square $stray_square" $(cell "$stray_square") || die "the castle was found on a square away from it"
+  click_during_sound "\"Camp\"" $PAGE1_CAMP || die "the castle was found on a square away from it"
+fi
+
+save_and_exit
+game_pid=$pid
+wait "$pid" || fail "the game exited with $? after saving"
+await_log "^gone $title_id\$" "$mark_line" "the title window to go" >/dev/null || fail "the title window outlived the game"
+last_step
+pid=""
+
+[ -f "$saved" ] || die "no saved game"
+want=$(printf '%s\n' "${!explored[@]}" | sort -n | paste -sd ' ')
+got=$(saved_squares "$saved" | paste -sd ' ')
+[ "$got" = "$want" ] || fail "the saved game holds squares [$got], where the clicks explored [$want]"
+[ "$(saved_number "$saved" ArmySize)" = 0 ] || fail "a stray click hired a creature: the army holds $(saved_number "$saved" ArmySize)"
+# Every screen shown was called for by one of the script's clicks.
+shown=$(screens_after "$first_line" "$game_pid" | cut -f3 | paste -sd '|')
+[ "$shown" = "$(printf '%s\n' "${called_for[@]}" | paste -sd '|')" ] \
+  || fail "the screens shown were [$shown], where the clicks called for [$(printf '%s\n' "${called_for[@]}" | paste -sd '|')]"
+if [ "$silent" = 1 ]; then
+  grep -q '^No sound: ' "$work/game.log" || fail "the game found a sound device: the turns were not silent"
+fi
+log "done in $(( SECONDS - started )) s: squares $got saved, $failures failed checks"
+[ "$failures" -eq 0 ] || exit 1
+exit 0
