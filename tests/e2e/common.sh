@@ -306,6 +306,27 @@ start_a_new_game() {
   expect_next "$CAPTION_PAGE1"
 }
 
+# "Save And Exit Game" from the camp, board page 1 in front, and the wait
+# until the game has ended. Its exit status is left for `wait`.
+save_and_exit() {
+  click $PAGE1_CAMP
+  expect_next "$CAPTION_CAMP"
+  click $CAMP_SAVE
+  local deadline=$((SECONDS + wait_seconds))
+  while alive; do
+    [ $SECONDS -lt $deadline ] || die "the game did not end after \"Save And Exit Game\""
+    sleep 0.05
+  done
+}
+# The same, and the game must have ended cleanly.
+save_from_the_camp() {
+  save_and_exit
+  wait "$pid"; local rc=$?
+  pid=""
+  step_what=""
+  [ "$rc" -eq 0 ] || die "the game exited with $rc after saving"
+}
+
 # A click in the middle of a control of the screen in front, a step of its
 # own.
 click() {

@@ -69,21 +69,6 @@ start_game() {
   title=$screen_id
 }
 
-save_from_the_camp() {
-  click $PAGE1_CAMP
-  expect_next "$CAPTION_CAMP"
-  click $CAMP_SAVE
-  local deadline=$((SECONDS + wait_seconds))
-  while alive; do
-    [ $SECONDS -lt $deadline ] || die "the game did not end after \"Save And Exit Game\""
-    sleep 0.05
-  done
-  wait "$pid"; local rc=$?
-  pid=""
-  step_what=""
-  [ "$rc" -eq 0 ] || die "the game exited with $rc after saving"
-}
-
 player="$work/home/.local/share/varkoth"
 
 # ---- run 1: a new game, one turn, saved ----------------------------------------

@@ -27,21 +27,6 @@ start_game() {
   expect_next "$CAPTION_TITLE"
 }
 
-save_from_the_camp() {
-  click $PAGE1_CAMP
-  expect_next "$CAPTION_CAMP"
-  click $CAMP_SAVE
-  local rc deadline=$((SECONDS + wait_seconds))
-  while alive; do
-    [ $SECONDS -lt $deadline ] || die "the game did not end after \"Save And Exit Game\""
-    sleep 0.05
-  done
-  wait "$pid"; rc=$?
-  pid=""
-  step_what=""
-  [ "$rc" -eq 0 ] || die "the game exited with $rc after saving"
-}
-
 # The lord's name as the saved game holds it, escapes and all.
 saved_name() { grep -o '"LordName":"[^"]*"' "$1" | sed 's/^"LordName":"//; s/"$//'; }
 repeat() { local i out=""; for ((i = 0; i < $2; i++)); do out+="$1"; done; printf '%s' "$out"; }

@@ -118,16 +118,6 @@ click_during_sound() {
 # A saved game with nothing explored yet and the castle on square 60, which
 # no click here reaches: where a fresh game puts it is the clock's choice,
 # and finding it would end the turns before the save.
-save_and_exit() {
-  click $PAGE1_CAMP
-  expect_next "$CAPTION_CAMP"
-  click $CAMP_SAVE
-  deadline=$((SECONDS + wait_seconds))
-  while alive; do
-    [ $SECONDS -lt $deadline ] || die "the game did not end after \"Save And Exit Game\""
-    sleep 0.05
-  done
-}
 castle_to_square_60() {
   local list inner k castle="" rebuilt
   list=$(grep -o '"SquareTerrain":\[[^]]*\]' "$1") || die "no squares in the saved game"
@@ -153,9 +143,7 @@ next_step "the start of the game to be saved"
 pid=$!
 expect_next "$CAPTION_TITLE"
 start_a_new_game "Bran"
-save_and_exit
-wait "$pid" || die "the game exited with $? after saving"
-pid=""; step_what=""
+save_from_the_camp
 [ -f "$saved" ] || die "no saved game"
 castle_to_square_60 "$saved"
 [ "$(saved_squares "$saved" | wc -l)" = 0 ] || die "the saved game holds explored squares"
