@@ -68,17 +68,13 @@ pick_square() {
   die "no square left to explore on page $page"
 }
 # The turn played out: a Castle of Souls leaves the recruiting screen
-# without a hire; the castle, which no click here should reach, fails.
+# without a hire. The castle is on a square no click here reaches.
 after_turn() {
-  case "$screen_caption" in
-    "$CAPTION_RECRUIT")
-      click $RECRUIT_EXIT
-      expect_next "$CAPTION_PAGE1" ;;
-    "$CAPTION_CASTLE") return 1 ;;
-  esac
-  return 0
+  [ "$screen_caption" = "$CAPTION_RECRUIT" ] || return 0
+  click $RECRUIT_EXIT
+  expect_next "$CAPTION_PAGE1"
 }
-turn_outcomes=("$CAPTION_PAGE1" "$CAPTION_RECRUIT" "$CAPTION_CASTLE")
+turn_outcomes=("$CAPTION_PAGE1" "$CAPTION_RECRUIT")
 
 # A double-click on a square of page `$1`.
 double_click_square() {
@@ -159,12 +155,12 @@ click $TITLE_LOAD
 expect_next "$CAPTION_PAGE1"
 
 for page in "${pages[@]}"; do
-  double_click_square "$page" || die "the castle was found on a square away from it"
+  double_click_square "$page"
 done
 if [ "$silent" = 0 ]; then
   stray_square=$(pick_square)
-  click_during_sound "square $stray_square" $(cell "$stray_square") || die "the castle was found on a square away from it"
-  click_during_sound "\"Camp\"" $PAGE1_CAMP || die "the castle was found on a square away from it"
+  click_during_sound "square $stray_square" $(cell "$stray_square")
+  click_during_sound "\"Camp\"" $PAGE1_CAMP
 fi
 
 save_and_exit
