@@ -24,3 +24,9 @@ target_link_libraries(varkoth_game_probe PRIVATE varkoth_bench_scenarios)
 add_executable(varkoth_bench bench/varkoth_bench.cpp bench/XServer.cpp bench/XServer.h)
 target_link_libraries(varkoth_bench PRIVATE varkoth_bench_scenarios benchmark::benchmark X11::Xdamage)
 add_dependencies(varkoth_bench varkoth varkoth_data varkoth_bare_window varkoth_game_probe)
+
+# Its options are checked before anything runs.
+if(BUILD_TESTING)
+  add_test(NAME BenchOptionsTest COMMAND ${CMAKE_SOURCE_DIR}/bench/options.sh $<TARGET_FILE:varkoth_bench>)
+  set_tests_properties(BenchOptionsTest PROPERTIES TIMEOUT 60)
+endif()

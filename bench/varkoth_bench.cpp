@@ -15,7 +15,7 @@
 //   - the instructions a square turn runs, counted by callgrind, which
 //     neither the machine's load nor its speed changes.
 // --startup runs the start-ups alone, --callgrind the instruction counts
-// alone.
+// alone; --help lists every option.
 #include "BenchSupport.h"
 #include "Scenarios.h"
 #include "XServer.h"
@@ -41,6 +41,8 @@
 #include <map>
 #include <memory>
 #include <numeric>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -172,31 +174,79 @@ void QuietHandler(QtMsgType, const QMessageLogContext&, const QString& message)
     std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-int ArgumentValue(int& argc, char** argv, const char* name, int fallback)
-{
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (qstrcmp(argv[i], name) == 0) {
-            const int value = QByteArray(argv[i + 1]).toInt();
-            for (int j = i; j + 2 <= argc; ++j)
-                argv[j] = argv[j + 2];
-            argc -= 2;
-            return value > 0 ? value : fallback;
-        }
-    }
-    return fallback;
-}
+constexpr char Usage[] = R"(usage: varkoth_bench [--startup | --callgrind] [--rounds N] [--turns N]
+                     [--counted-turns N] [--fights N] [--games N] [--benchmark_...]
+Measures what a player waits for, beside a bare Qt Widgets window.
+  --startup          the start-ups alone
+  --callgrind        the instructions a square turn runs alone (valgrind)
+  --rounds N         paired start-up rounds (31)
+  --turns N          square turns on each platform (300)
+  --counted-turns N  square turns counted under callgrind (20)
+  --fights N         longest fights through the sound player (3)
+  --games N          whole games on each platform (3)
+  --benchmark_...    Google Benchmark's own options, for its part of the run
+  --help             this text
+)";
 
-bool Flag(int& argc, char** argv, const char* name)
+struct Options {
+    bool startUpsAlone = false;
+    bool countsAlone = false;
+    int rounds = 31;
+    int games = 3;
+    int turns = 300;
+    int countedTurns = 20;
+    int fights = 3;
+    // The program's name and Google Benchmark's own options, for it.
+    std::vector<char*> benchmarkArguments;
+};
+
+// The options given, or nullopt and what was wrong; a run starts nothing
+// before they are all known good.
+std::optional<Options> ParseOptions(int argc, char** argv, QString* error, bool* help)
 {
+    Options options;
+    options.benchmarkArguments.push_back(argv[0]);
+    const std::pair<const char*, int Options::*> counts[] = {
+        { "--rounds", &Options::rounds }, { "--games", &Options::games }, { "--turns", &Options::turns },
+        { "--counted-turns", &Options::countedTurns }, { "--fights", &Options::fights },
+    };
     for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], name) == 0) {
-            for (int j = i; j + 1 <= argc; ++j)
-                argv[j] = argv[j + 1];
-            --argc;
-            return true;
+        const QByteArray argument(argv[i]);
+        if (argument == "--help" || argument == "-h") {
+            *help = true;
+            return std::nullopt;
         }
+        if (argument == "--startup") {
+            options.startUpsAlone = true;
+            continue;
+        }
+        if (argument == "--callgrind") {
+            options.countsAlone = true;
+            continue;
+        }
+        if (argument.startsWith("--benchmark_")) {
+            options.benchmarkArguments.push_back(argv[i]);
+            continue;
+        }
+        const auto count = std::find_if(std::begin(counts), std::end(counts), [&](const auto& c) { return argument == c.first; });
+        if (count == std::end(counts)) {
+            *error = QStringLiteral("unknown option %1").arg(QString::fromLocal8Bit(argument));
+            return std::nullopt;
+        }
+        bool number = false;
+        const int value = i + 1 < argc ? QByteArray(argv[i + 1]).toInt(&number) : 0;
+        if (!number || value <= 0) {
+            *error = QStringLiteral("%1 takes a whole number above 0").arg(QString::fromLatin1(count->first));
+            return std::nullopt;
+        }
+        options.*(count->second) = value;
+        ++i;
     }
-    return false;
+    if (options.startUpsAlone && options.countsAlone) {
+        *error = QStringLiteral("--startup and --callgrind each run one part alone: give one");
+        return std::nullopt;
+    }
+    return options;
 }
 
 double Field(const QString& report, const char* name)
@@ -400,14 +450,33 @@ void InstructionRows(const InstructionFigures& figures, int turns)
 
 int main(int argc, char** argv)
 {
-    const bool startUpsAlone = Flag(argc, argv, "--startup");
-    const bool countsAlone = Flag(argc, argv, "--callgrind");
+    QString error;
+    bool help = false;
+    std::optional<Options> options = ParseOptions(argc, argv, &error, &help);
+    if (help) {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
+    if (!options) {
+        std::fprintf(stderr, "varkoth_bench: %s\n%s", qPrintable(error), Usage);
+        return 2;
+    }
+    // Google Benchmark's options are checked before anything starts too.
+    int benchmarkCount = int(options->benchmarkArguments.size());
+    options->benchmarkArguments.push_back(nullptr);
+    benchmark::Initialize(&benchmarkCount, options->benchmarkArguments.data());
+    if (benchmark::ReportUnrecognizedArguments(benchmarkCount, options->benchmarkArguments.data())) {
+        std::fputs(Usage, stderr);
+        return 2;
+    }
+    const bool startUpsAlone = options->startUpsAlone;
+    const bool countsAlone = options->countsAlone;
     const bool everything = !startUpsAlone && !countsAlone;
-    const int rounds = ArgumentValue(argc, argv, "--rounds", 31);
-    const int games = ArgumentValue(argc, argv, "--games", 3);
-    const int turns = ArgumentValue(argc, argv, "--turns", 300);
-    const int countedTurns = ArgumentValue(argc, argv, "--counted-turns", 20);
-    const int fights = ArgumentValue(argc, argv, "--fights", 3);
+    const int rounds = options->rounds;
+    const int games = options->games;
+    const int turns = options->turns;
+    const int countedTurns = options->countedTurns;
+    const int fights = options->fights;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
@@ -415,7 +484,9 @@ int main(int argc, char** argv)
 
     qInstallMessageHandler(QuietHandler);
     // Started as the game starts, in its game folder.
-    const std::unique_ptr<QApplication> app = StartGameApplication(argc, argv);
+    // The toolkit is given none of the benchmark's options.
+    int appArgc = 1;
+    const std::unique_ptr<QApplication> app = StartGameApplication(appArgc, argv);
     if (QDir::current() != QDir(GameFolder())) {
         std::fprintf(stderr, "the game folder %s is missing: build the bench preset first\n", qPrintable(GameFolder()));
         return 1;
@@ -423,7 +494,6 @@ int main(int argc, char** argv)
     const QString loadBefore = LoadAverage();
 
     if (everything) {
-        benchmark::Initialize(&argc, argv);
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
     }
