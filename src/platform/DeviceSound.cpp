@@ -4,10 +4,12 @@
 #include "platform/GameStart.h"
 #include "platform/QuitSignals.h"
 #include "platform/SoundDevice.h"
+#include "platform/WindowSystem.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibrary>
 #include <QTimer>
 #include <QWidget>
@@ -27,13 +29,23 @@ using Clock = std::chrono::steady_clock;
 // long after the opening began: a sound server that never answers holds the
 // game no longer, and once this has passed no cue waits for it at all.
 constexpr std::chrono::milliseconds GameOpenWait(500);
-// How often a wait that holds the game looks for a quit signal.
+// How often a wait that holds the game looks for a quit signal or a close.
 constexpr std::chrono::milliseconds QuitCheck(10);
 // How long the end of the game waits for the device to close. One that
 // answers closes well within it (some 60 ms on SDL's disk driver, 140 ms on
 // ALSA's null device); one whose sound server stopped answering never does,
 // as SDL waits for its audio thread, which waits for the server.
 constexpr std::chrono::milliseconds CloseWait(250);
+
+// What ends a wait that holds the game, and skips a synchronous sound due
+// meanwhile: a quit signal, or a window the player closed, until the event
+// loop has handled the close. A display that is gone ends the program.
+bool HoldEnds()
+{
+    if (QuitSignals::Requested())
+        return true;
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && WindowSystem::Current().CloseRequested();
+}
 
 // Set once SDL may be left running when the program ends.
 std::atomic<bool> g_leftRunning { false };
@@ -181,6 +193,8 @@ public:
 
     void Play(SoundCue cue, SoundMode mode) override
     {
+        if (mode == SoundMode::Sync && HoldEnds())
+            return;
         const QString file = QString::fromLatin1(SoundCues::File(cue));
         std::unique_lock lock(m_shared->Mutex);
         if (m_shared->Now == State::Waiting || m_shared->Now == State::Opening) {
@@ -191,7 +205,7 @@ public:
             m_shared->Pending.clear();
             if (m_shared->Now == State::Waiting)
                 StartOpening(lock);
-            while (m_shared->Now == State::Opening && Clock::now() < m_shared->WaitUntil && !QuitSignals::Requested())
+            while (m_shared->Now == State::Opening && Clock::now() < m_shared->WaitUntil && !HoldEnds())
                 m_shared->Opened.wait_until(lock, std::min(m_shared->WaitUntil, Clock::now() + QuitCheck));
         }
         if (m_shared->Now != State::Open)
@@ -204,9 +218,9 @@ public:
             return;
         // Blocks the one thread on purpose: no event is handled meanwhile.
         // The wait is bounded by the sound's length in case the device
-        // stalls, and a quit signal ends it.
+        // stalls, and a quit signal or a close ends it.
         const Clock::time_point limit = Clock::now() + length + std::chrono::seconds(1);
-        while (!QuitSignals::Requested()) {
+        while (!HoldEnds()) {
             const Clock::time_point until = std::min(limit, Clock::now() + QuitCheck);
             if (device.WaitForEnd(until) || until == limit)
                 break;

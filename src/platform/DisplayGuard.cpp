@@ -5,6 +5,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <atomic>
 #include <cstdio>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct Held {
 
 std::vector<Held> g_held;
 QtMessageHandler g_previous = nullptr;
+std::atomic<DisplayGuard::BrokenCheck> g_broken { nullptr };
 
 void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
@@ -44,6 +46,15 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text
     ::_exit(1);
 }
 
+// The toolkit says the connection broke and then exits on its own, through
+// the exit handlers: its warning is where the program ends instead.
+void Watch(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        DisplayGuard::EndIfDisplayLost();
+    g_previous(type, context, text);
+}
+
 }
 
 DisplayGuard::DisplayGuard()
@@ -57,10 +68,30 @@ void DisplayGuard::Release()
     if (!m_active)
         return;
     m_active = false;
-    qInstallMessageHandler(g_previous);
+    qInstallMessageHandler(Watch);
     for (const Held& held : g_held) {
         const QMessageLogContext context(nullptr, 0, nullptr, held.Category.isEmpty() ? "default" : held.Category.constData());
-        qt_message_output(held.Type, context, held.Text);
+        g_previous(held.Type, context, held.Text);
     }
     g_held.clear();
+}
+
+void DisplayGuard::WatchConnection(BrokenCheck broken)
+{
+    g_broken = broken;
+}
+
+void DisplayGuard::EndIfDisplayLost()
+{
+    const BrokenCheck broken = g_broken;
+    if (broken && broken())
+        EndForLostDisplay();
+}
+
+void DisplayGuard::EndForLostDisplay()
+{
+    std::fflush(nullptr);
+    std::fprintf(stderr, "varkoth: the connection to the display was lost; the game ends.\n");
+    std::fflush(stderr);
+    ::_exit(1);
 }

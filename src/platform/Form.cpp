@@ -6,6 +6,8 @@
 #include "state/Artwork.h"
 
 #include <QCache>
+#include <QFuture>
+#include <QtConcurrent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -31,7 +33,6 @@
 #include <deque>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <utility>
 
 #include <fontconfig/fontconfig.h>
@@ -170,7 +171,11 @@ public:
     void Start()
     {
         m_reading = true;
-        m_thread = std::thread([this] { Read(); });
+        // On the toolkit's pool, whose threads end with the program however
+        // it ends; a thread of its own would still be joinable at an exit
+        // the toolkit calls itself.
+        m_done = QtConcurrent::run([this] { Read(); });
+        // It asks the toolkit, which must outlive it.
         qAddPostRoutine([] { Instance().Join(); });
     }
     void Ask(const QString& family)
@@ -179,11 +184,7 @@ public:
         if (m_reading)
             m_asked.push_back(family);
     }
-    void Join()
-    {
-        if (m_thread.joinable())
-            m_thread.join();
-    }
+    void Join() { m_done.waitForFinished(); }
     static FaceListReader& Instance()
     {
         static FaceListReader reader;
@@ -208,7 +209,7 @@ private:
     std::mutex m_lock;
     std::deque<QString> m_asked;
     bool m_reading = false;
-    std::thread m_thread;
+    QFuture<void> m_done;
 };
 
 bool Overstruck(const QFont& font)

@@ -68,6 +68,13 @@ void Screen::ReleaseWindow()
 
 void Screen::HandOverTo(ScreenId next)
 {
+    // A close the player asked for while the handler held the game (a
+    // synchronous sound) closes the window, as its close box does: the next
+    // screen never shows, nor does the window without this one.
+    if (WindowSystem::Current().CloseRequested()) {
+        window()->close();
+        return;
+    }
     if (next == m_id) {
         m_game.Screens.Reopen(next);
         return;

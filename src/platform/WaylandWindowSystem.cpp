@@ -5,6 +5,8 @@
 // synchronous sound until the compositor has the frame.
 #include "platform/WindowSystem.h"
 
+#include "platform/DisplayGuard.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QTimer>
@@ -15,6 +17,7 @@
 #include <wayland-client-core.h>
 
 #include <dlfcn.h>
+#include <poll.h>
 
 #include <utility>
 
@@ -56,6 +59,14 @@ private:
     std::function<void()> m_then;
 };
 
+// The toolkit's connection, for the display guard, which asks from any thread.
+wl_display* g_display = nullptr;
+decltype(&wl_display_get_error) g_error = nullptr;
+bool ConnectionBroken()
+{
+    return g_display && g_error && g_error(g_display) != 0;
+}
+
 // The requests of xdg_toplevel (xdg-shell) that bound a window's size, by
 // their place in the protocol.
 constexpr uint32_t SetMaxSize = 7;
@@ -72,6 +83,15 @@ public:
         const auto createQueue = reinterpret_cast<decltype(&wl_display_create_queue)>(dlsym(library, "wl_display_create_queue"));
         if (m_roundtrip && m_destroyQueue && createQueue)
             m_queue = createQueue(m_display);
+        m_prepareRead = reinterpret_cast<decltype(&wl_display_prepare_read)>(dlsym(library, "wl_display_prepare_read"));
+        m_readEvents = reinterpret_cast<decltype(&wl_display_read_events)>(dlsym(library, "wl_display_read_events"));
+        m_cancelRead = reinterpret_cast<decltype(&wl_display_cancel_read)>(dlsym(library, "wl_display_cancel_read"));
+        m_dispatchPending = reinterpret_cast<decltype(&wl_display_dispatch_pending)>(dlsym(library, "wl_display_dispatch_pending"));
+        m_flush = reinterpret_cast<decltype(&wl_display_flush)>(dlsym(library, "wl_display_flush"));
+        m_fd = reinterpret_cast<decltype(&wl_display_get_fd)>(dlsym(library, "wl_display_get_fd"));
+        g_error = reinterpret_cast<decltype(&wl_display_get_error)>(dlsym(library, "wl_display_get_error"));
+        g_display = m_display;
+        DisplayGuard::WatchConnection(ConnectionBroken);
     }
     ~WaylandWindowSystem() override
     {
@@ -95,6 +115,19 @@ public:
     {
         if (m_queue)
             m_roundtrip(m_display, m_queue);
+    }
+
+    // The toolkit's reader thread takes in one batch of the compositor's
+    // events and then waits for the event loop to handle them, which a held
+    // loop never does: what has come since is read here, as a second
+    // reader of the connection may, and handed to the toolkit, which turns
+    // it into events for the loop. A close box, drawn by the toolkit or by
+    // the compositor, is among them.
+    bool CloseRequested() override
+    {
+        TakeInEvents();
+        DisplayGuard::EndIfDisplayLost();
+        return WindowSystem::CloseRequested();
     }
 
     // A maximized window must take the size the compositor configures, and
@@ -147,6 +180,25 @@ public:
 private:
     static constexpr const char* Watched = "varkothSizeBound";
 
+    void TakeInEvents()
+    {
+        if (!m_prepareRead || !m_readEvents || !m_cancelRead || !m_dispatchPending || !m_flush || !m_fd)
+            return;
+        while (m_prepareRead(m_display) != 0)
+            if (m_dispatchPending(m_display) < 0)
+                return;
+        m_flush(m_display);
+        // Never waits: the toolkit's thread, where it is reading too, reads
+        // what has come as soon as the connection has it. A compositor gone
+        // is read as such, and ends the program.
+        pollfd connection { m_fd(m_display), POLLIN, 0 };
+        if (::poll(&connection, 1, 0) > 0 && (connection.revents & (POLLIN | POLLHUP | POLLERR)))
+            m_readEvents(m_display);
+        else
+            m_cancelRead(m_display);
+        m_dispatchPending(m_display);
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Resize || event->type() == QEvent::Expose)
@@ -175,6 +227,12 @@ private:
     decltype(&wl_event_queue_destroy) m_destroyQueue = nullptr;
     decltype(&wl_proxy_marshal_flags) m_marshal = nullptr;
     decltype(&wl_proxy_get_version) m_version = nullptr;
+    decltype(&wl_display_prepare_read) m_prepareRead = nullptr;
+    decltype(&wl_display_read_events) m_readEvents = nullptr;
+    decltype(&wl_display_cancel_read) m_cancelRead = nullptr;
+    decltype(&wl_display_dispatch_pending) m_dispatchPending = nullptr;
+    decltype(&wl_display_flush) m_flush = nullptr;
+    decltype(&wl_display_get_fd) m_fd = nullptr;
 };
 
 }

@@ -9,6 +9,10 @@
 
 #include <functional>
 
+#ifdef VARKOTH_QT_PRIVATE
+#include <qpa/qwindowsysteminterface_p.h>
+#endif
+
 WindowSystem& WindowSystem::Current()
 {
     static const std::unique_ptr<WindowSystem> current = []() -> std::unique_ptr<WindowSystem> {
@@ -65,6 +69,17 @@ void WindowSystem::ShowMaximized(QWidget* window)
             FixSize(shown);
     });
     window->showMaximized();
+}
+
+bool WindowSystem::CloseRequested()
+{
+#ifdef VARKOTH_QT_PRIVATE
+    // Taken in from the window system already, and queued for the event
+    // loop: the toolkit's own queue of what the window system said.
+    return QWindowSystemInterfacePrivate::peekWindowSystemEvent(QWindowSystemInterfacePrivate::Close) != nullptr;
+#else
+    return false;
+#endif
 }
 
 void WindowSystem::FixSize(QWidget* window)

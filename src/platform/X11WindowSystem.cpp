@@ -3,6 +3,8 @@
 // its xcb platform.
 #include "platform/WindowSystem.h"
 
+#include "platform/DisplayGuard.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -16,6 +18,9 @@
 #include <QWidget>
 #include <QWindow>
 #include <qguiapplication_platform.h>
+#ifdef VARKOTH_QT_PRIVATE
+#include <QtGui/private/qtx11extras_p.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -31,6 +36,13 @@
 #undef Expose
 
 namespace {
+
+// The toolkit's connection, for the display guard, which asks from any thread.
+xcb_connection_t* g_connection = nullptr;
+bool ConnectionBroken()
+{
+    return g_connection && xcb_connection_has_error(g_connection) != 0;
+}
 
 // A property of 32-bit items, or nullopt when it is missing or of another
 // kind. Xlib hands 32-bit items over as longs.
@@ -68,12 +80,16 @@ constexpr unsigned long Close = 1 << 5;
 
 class X11WindowSystem final : public WindowSystem, private QAbstractNativeEventFilter {
 public:
-    explicit X11WindowSystem(Display* display)
+    X11WindowSystem(Display* display, xcb_connection_t* connection)
         : m_display(display)
         , m_extentsAtom(XInternAtom(display, "_NET_FRAME_EXTENTS", False))
         , m_stateAtom(XInternAtom(display, "_NET_WM_STATE", False))
+        , m_protocolsAtom(XInternAtom(display, "WM_PROTOCOLS", False))
+        , m_deleteAtom(XInternAtom(display, "WM_DELETE_WINDOW", False))
     {
         QCoreApplication::instance()->installNativeEventFilter(this);
+        g_connection = connection;
+        DisplayGuard::WatchConnection(ConnectionBroken);
     }
     ~X11WindowSystem() override
     {
@@ -89,6 +105,7 @@ public:
     // server has drawn it.
     void Sync() override { XSync(m_display, False); }
     std::optional<uint32_t> InputClock() override;
+    bool CloseRequested() override;
 
 private:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
@@ -102,6 +119,8 @@ private:
     Display* m_display;
     const Atom m_extentsAtom;
     const Atom m_stateAtom;
+    const Atom m_protocolsAtom;
+    const Atom m_deleteAtom;
     bool m_frameAsked = false;
     std::optional<QMargins> m_frame;
     // The game's windows by their X window; those mapped, and how often
@@ -167,6 +186,37 @@ std::optional<uint32_t> X11WindowSystem::InputClock()
     XEvent event {};
     XWindowEvent(m_clock->display, m_clock->window, PropertyChangeMask, &event);
     return uint32_t(event.xproperty.time);
+}
+
+// The toolkit's reader thread keeps taking in the server's events while the
+// event loop is held; they wait in its queue. A close is the window
+// manager's delete request, or a window of the game's destroyed from outside
+// (a window the toolkit destroyed itself has left its widget by then).
+bool X11WindowSystem::CloseRequested()
+{
+    DisplayGuard::EndIfDisplayLost();
+    if (WindowSystem::CloseRequested())
+        return true;
+#ifdef VARKOTH_QT_PRIVATE
+    return QX11Info::peekEventQueue(
+        [](xcb_generic_event_t* event, void* data) {
+            const auto& system = *static_cast<const X11WindowSystem*>(data);
+            const int kind = event->response_type & ~0x80;
+            if (kind == XCB_CLIENT_MESSAGE) {
+                const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
+                return message->format == 32 && message->type == system.m_protocolsAtom
+                    && message->data.data32[0] == system.m_deleteAtom;
+            }
+            if (kind == XCB_DESTROY_NOTIFY) {
+                const auto* destroyed = reinterpret_cast<const xcb_destroy_notify_event_t*>(event);
+                return destroyed->event == destroyed->window && QWidget::find(WId(destroyed->window));
+            }
+            return false;
+        },
+        this);
+#else
+    return false;
+#endif
 }
 
 std::optional<QMargins> X11WindowSystem::FrameOf(Window window)
@@ -482,7 +532,7 @@ bool X11WindowSystem::PaintWatch::eventFilter(QObject* watched, QEvent* event)
 std::unique_ptr<WindowSystem> MakeX11WindowSystem()
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->display())
+    if (!x11 || !x11->display() || !x11->connection())
         return std::make_unique<WindowSystem>();
-    return std::make_unique<X11WindowSystem>(x11->display());
+    return std::make_unique<X11WindowSystem>(x11->display(), x11->connection());
 }

@@ -294,6 +294,27 @@ expect_next() {
   die "\"$screen_caption\" came where one of [$(printf '%s|' "$@")] was due"
 }
 
+# The first paint of the fight's button plate after line `$1`, which a click
+# on the button hides before the fight and shows again after it.
+readonly PLATE_PIXELS="296 520 228 52"
+plate_paint_after() {
+  awk -v from="$1" -v id="$screen_id" -v plate="$PLATE_PIXELS" '
+    BEGIN { split(plate, p, " ") }
+    NR > from && $1 == "paint" && $2 == id {
+      split($4, r, ",")
+      if (r[1] < p[1] + p[3] && r[1] + r[3] > p[1] && r[2] < p[2] + p[4] && r[2] + r[4] > p[2]) { print NR; exit }
+    }' "$work/watch.log"
+}
+await_plate_paint() {
+  local from="$1" what="$2" found deadline=$((SECONDS + wait_seconds))
+  until found=$(plate_paint_after "$from") && [ -n "$found" ]; do
+    alive || die "the game ended during the fight"
+    [ $SECONDS -lt $deadline ] || die "no paint of the fight's button within $wait_seconds s: $what"
+    sleep 0.05
+  done
+  echo "$found"
+}
+
 # ---- clicks ------------------------------------------------------------------
 # From the title in front to board page 1 through the name entry, the lord
 # named `$1`: a step for each click.
@@ -396,6 +417,22 @@ readonly RARITY_CUES=(cmlsnd.wav unclsnd.wav rarelsnd.wav fndcas.wav)
 # The squares explored in a saved game, 1-60, one per line.
 saved_squares() {
   tr -d ' \n' <"$1" | grep -o '"SquareOwned":\[[^]]*\]' | sed 's/.*\[//; s/\]//' | tr , '\n' | awk '$1 == 1 { print NR }'
+}
+# Moves the castle of the saved game `$1` to square `$2` (1-60), the
+# square's terrain to where the castle was: the kingdom keeps its counts.
+move_castle() {
+  local list inner k castle="" rebuilt to=$(( $2 - 1 ))
+  list=$(grep -o '"SquareTerrain":\[[^]]*\]' "$1") || die "no squares in the saved game"
+  inner=${list#*[}; inner=${inner%]}
+  # No terrain's name holds a comma.
+  IFS=, read -ra terrain <<<"$inner"
+  [ "${#terrain[@]}" = 60 ] || die "the saved game holds ${#terrain[@]} squares"
+  for k in "${!terrain[@]}"; do [ "${terrain[$k]}" = '"Castle!"' ] && castle=$k; done
+  [ -n "$castle" ] || die "no castle in the saved game"
+  terrain[$castle]=${terrain[$to]}; terrain[$to]='"Castle!"'
+  rebuilt="\"SquareTerrain\":[$(IFS=,; echo "${terrain[*]}")]"
+  awk -v old="$list" -v new="$rebuilt" '{ i = index($0, old); print substr($0, 1, i - 1) new substr($0, i + length(old)) }' "$1" >"$1.new" \
+    && mv "$1.new" "$1"
 }
 saved_number() {
   tr -d ' \n' <"$1" | grep -o "\"$2\":-\?[0-9]*" | cut -d: -f2

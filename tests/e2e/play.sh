@@ -163,24 +163,6 @@ recruit() {
 # each row comes with its sounds, then the totals and the button again. The
 # button's plate is drawn twice: hidden, then shown. Sets `fight_hidden` and
 # `fight_back` to the log lines of those two paints.
-readonly PLATE_PIXELS="296 520 228 52"
-plate_paint_after() {
-  awk -v from="$1" -v id="$screen_id" -v plate="$PLATE_PIXELS" '
-    BEGIN { split(plate, p, " ") }
-    NR > from && $1 == "paint" && $2 == id {
-      split($4, r, ",")
-      if (r[1] < p[1] + p[3] && r[1] + r[3] > p[1] && r[2] < p[2] + p[4] && r[2] + r[4] > p[2]) { print NR; exit }
-    }' "$work/watch.log"
-}
-await_plate_paint() {
-  local from="$1" what="$2" found deadline=$((SECONDS + wait_seconds))
-  until found=$(plate_paint_after "$from") && [ -n "$found" ]; do
-    alive || die "the game ended during the fight"
-    [ $SECONDS -lt $deadline ] || die "no paint of the fight's button within $wait_seconds s: $what"
-    sleep 0.05
-  done
-  echo "$found"
-}
 fight() {
   click $FIGHT_BUTTON
   fight_hidden=$(await_plate_paint "$mark_line" "the click did not hide it") || exit 1

@@ -111,24 +111,6 @@ click_during_sound() {
   after_turn
 }
 
-# A saved game with nothing explored yet and the castle on square 60, which
-# no click here reaches: where a fresh game puts it is the clock's choice,
-# and finding it would end the turns before the save.
-castle_to_square_60() {
-  local list inner k castle="" rebuilt
-  list=$(grep -o '"SquareTerrain":\[[^]]*\]' "$1") || die "no squares in the saved game"
-  inner=${list#*[}; inner=${inner%]}
-  # No terrain's name holds a comma.
-  IFS=, read -ra terrain <<<"$inner"
-  [ "${#terrain[@]}" = 60 ] || die "the saved game holds ${#terrain[@]} squares"
-  for k in "${!terrain[@]}"; do [ "${terrain[$k]}" = '"Castle!"' ] && castle=$k; done
-  [ -n "$castle" ] || die "no castle in the saved game"
-  terrain[$castle]=${terrain[59]}; terrain[59]='"Castle!"'
-  rebuilt="\"SquareTerrain\":[$(IFS=,; echo "${terrain[*]}")]"
-  awk -v old="$list" -v new="$rebuilt" '{ i = index($0, old); print substr($0, 1, i - 1) new substr($0, i + length(old)) }' "$1" >"$1.new" \
-    && mv "$1.new" "$1"
-}
-
 started=$SECONDS
 new_session_folder 1
 for cue in "${RARITY_CUES[@]}"; do silence "$folder/share/varkoth/$cue" "$sound_seconds"; done
@@ -141,7 +123,10 @@ expect_next "$CAPTION_TITLE"
 start_a_new_game "Bran"
 save_from_the_camp
 [ -f "$saved" ] || die "no saved game"
-castle_to_square_60 "$saved"
+# Nothing explored yet, and the castle on square 60, which no click here
+# reaches: where a fresh game puts it is the clock's choice, and finding it
+# would end the turns before the save.
+move_castle "$saved" 60
 [ "$(saved_squares "$saved" | wc -l)" = 0 ] || die "the saved game holds explored squares"
 called_for=()
 

@@ -18,6 +18,11 @@ varkoth_e2e_test(EndToEndTest play.sh 600)
 # How the real binary ends from outside: no display, and the quit signals,
 # also in the middle of a synchronous sound.
 varkoth_e2e_test(SignalsTest signals.sh 300)
+# The game's window closed while a synchronous sound holds the game, by the
+# window manager and from outside: the sound's wait ends, the title is back.
+varkoth_e2e_test(CloseDuringSoundTest closing.sh 300)
+# The X server gone under the game, a sound playing included: one line, 1.
+varkoth_e2e_test(DisplayLostTest display.sh 300)
 # Clicks made while the game is busy are dropped: one click, one turn.
 varkoth_e2e_test(StrayClickTest stray.sh 300)
 # The same double-clicks with no sound device, where nothing holds a turn.

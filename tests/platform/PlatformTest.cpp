@@ -24,6 +24,10 @@
 #include <thread>
 #include <utility>
 
+#ifdef VARKOTH_QT_PRIVATE
+#include <qpa/qwindowsysteminterface.h>
+#endif
+
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -52,6 +56,25 @@ public:
     QString GameFile(const QString& name) const { return m_game.filePath(name); }
     QString File(SoundCue cue) const { return m_dir.filePath(QString::fromLatin1(SoundCues::File(cue))); }
     bool Copy(SoundCue cue) const { return QFile::copy(GameFile(QString::fromLatin1(SoundCues::File(cue))), File(cue)); }
+    // Silence in the cues' own format: mono, 16 bits, 22.05 kHz.
+    bool Silence(SoundCue cue, int seconds) const
+    {
+        const quint32 bytes = quint32(22050 * 2 * seconds);
+        QByteArray wave;
+        const auto le = [&wave](quint32 value, int size) {
+            for (int i = 0; i < size; ++i)
+                wave.append(char(value >> (8 * i) & 0xff));
+        };
+        wave.append("RIFF");
+        le(36 + bytes, 4);
+        wave.append("WAVEfmt ");
+        le(16, 4), le(1, 2), le(1, 2), le(22050, 4), le(44100, 4), le(2, 2), le(16, 2);
+        wave.append("data");
+        le(bytes, 4);
+        wave.append(QByteArray(int(bytes), '\0'));
+        QFile out(File(cue));
+        return out.open(QIODevice::WriteOnly) && out.write(wave) == wave.size();
+    }
     // A copied cue's length, from its size: mono, 16 bits, 22.05 kHz.
     qint64 LengthMs(SoundCue cue) const { return (QFileInfo(File(cue)).size() - 44) * 1000 / (22050 * 2); }
 
@@ -467,6 +490,47 @@ private Q_SLOTS:
         sound->Play(SoundCue::CommonFound, SoundMode::Sync);
         // A synchronous cue returns once it has played, not at once.
         QVERIFY(clock.elapsed() >= 20);
+    }
+
+    // A window the player closes while a synchronous sound holds the game
+    // ends the sound's wait, as a quit signal does, and no synchronous sound
+    // plays until the event loop has handled the close; the screen then
+    // closes as its close box closes it, and hands over to no other.
+    void aCloseAskedForDuringASoundEndsItsWaitAndTheHandOver()
+    {
+#ifdef VARKOTH_QT_PRIVATE
+        qputenv("SDL_AUDIODRIVER", "dummy");
+        SoundFolder folder;
+        QVERIFY(folder.Copy(SoundCue::UncommonFound) && folder.Silence(SoundCue::CommonFound, 10));
+        std::unique_ptr<Sound> sound = CreateDeviceSound(SoundModuleFile(), std::chrono::seconds(60));
+        // The device opens for the first.
+        sound->Play(SoundCue::UncommonFound, SoundMode::Sync);
+
+        Fixture f;
+        f.Screens.Open(ScreenId::intro);
+        Screen* page = f.Screens.Open(ScreenId::mainbrd1);
+        QWidget* window = page->window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QWindowSystemInterface::handleCloseEvent(window->windowHandle());
+        QElapsedTimer clock;
+        clock.start();
+        sound->Play(SoundCue::CommonFound, SoundMode::Sync);
+        sound->Play(SoundCue::CommonFound, SoundMode::Sync);
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QStringLiteral("held %1 ms").arg(clock.elapsed())));
+        // The handler goes on: its hand-over closes the page instead.
+        QTest::mouseClick(page->Label(PlaceholderScreen::BackButton), Qt::LeftButton);
+        QVERIFY(!f.Screens.Find(ScreenId::mainbrd1));
+        QVERIFY(!window->isVisible());
+        QCOMPARE(f.Endings, 0);
+
+        // Handled by the event loop, the close holds nothing any more.
+        QTRY_COMPARE(QWindowSystemInterface::windowSystemEventsQueued(), 0);
+        clock.restart();
+        sound->Play(SoundCue::UncommonFound, SoundMode::Sync);
+        QVERIFY(clock.elapsed() >= 20);
+#else
+        QSKIP("built without Qt's platform headers");
+#endif
     }
 
     // No module, a broken one, one of another version, one whose SDL2 is
