@@ -90,6 +90,12 @@ void DisplayGuard::EndIfDisplayLost()
 
 void DisplayGuard::EndForLostDisplay()
 {
+    // Once, though the toolkit's threads may find the connection broken at
+    // the same moment: the others wait for the end.
+    static std::atomic<bool> ending { false };
+    if (ending.exchange(true))
+        for (;;)
+            ::pause();
     std::fflush(nullptr);
     std::fprintf(stderr, "varkoth: the connection to the display was lost; the game ends.\n");
     std::fflush(stderr);

@@ -18,13 +18,11 @@ readonly sound_seconds=10
 # Well short of one sound, whatever the machine's load: a wait that runs on
 # for the sound takes ten seconds and more.
 readonly back_within_ms=5000
-readonly ATTACK_CUES=(attck1.wav attck2.wav crack.wav growl.wav impact.wav swoosh.wav swrd1.wav swrd2.wav swoosh2.wav attck3.wav impact2.wav)
 
 start_xvfb
 start_wm
 start_watch
 export SDL_AUDIODRIVER=dummy
-now_ms() { date +%s%3N; }
 
 start_game() {
   next_step "the start of the game"

@@ -49,6 +49,7 @@ cleanup() {
 trap cleanup EXIT
 
 alive() { [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; }
+now_ms() { date +%s%3N; }
 
 # The game runs as a player runs it: without the right to raise its own
 # priority, which only root has. Given it, SDL runs its audio thread at the
@@ -413,6 +414,8 @@ silence() {
     printf 'data'; le32 "$bytes"; head -c "$bytes" /dev/zero; } >"$file"
 }
 readonly RARITY_CUES=(cmlsnd.wav unclsnd.wav rarelsnd.wav fndcas.wav)
+# A fight's blows.
+readonly ATTACK_CUES=(attck1.wav attck2.wav crack.wav growl.wav impact.wav swoosh.wav swrd1.wav swrd2.wav swoosh2.wav attck3.wav impact2.wav)
 
 # The squares explored in a saved game, 1-60, one per line.
 saved_squares() {

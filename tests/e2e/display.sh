@@ -15,7 +15,6 @@ readonly sound_seconds=10
 # Well short of one sound, whatever the machine's load.
 readonly end_within_ms=5000
 readonly lost_line="varkoth: the connection to the display was lost; the game ends."
-now_ms() { date +%s%3N; }
 
 export SDL_AUDIODRIVER=dummy HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"

@@ -41,7 +41,6 @@ readonly end_within_ms=3000
 # took up to some 3 s more. A process still there after this did not end.
 readonly gone_within_ms=15000
 
-now_ms() { date +%s%3N; }
 # Whether the game's main thread has ended: the process is gone, or a
 # zombie that its other threads, dying, still hold.
 main_thread_ended() {

@@ -10,3 +10,11 @@ if(VARKOTH_WAYLAND)
   # 77: weston cannot start here.
   set_tests_properties(WaylandGameTest PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77 ENVIRONMENT "${VARKOTH_TEST_DATA_HOME}")
 endif()
+# The real binary ended from outside on a weston drawn into an Xvfb, where
+# xdotool reaches Qt's own close box: closed during a sound, and the
+# compositor gone.
+if(VARKOTH_WAYLAND AND VARKOTH_X11)
+  add_test(NAME WaylandEndingsTest
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/wayland/endings.sh $<TARGET_FILE_DIR:varkoth> ${VARKOTH_DATA_DIR})
+  set_tests_properties(WaylandEndingsTest PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77 ENVIRONMENT "${VARKOTH_TEST_DATA_HOME}")
+endif()
