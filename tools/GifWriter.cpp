@@ -9,9 +9,14 @@
 
 #include <gif_lib.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace ArtKit {
@@ -242,9 +247,20 @@ bool WriteIndexed(const QString& path, int w, int h, ColorMapObject* map, std::v
     int transparentIndex, QString* error)
 {
     const bool transparent = transparentIndex >= 0;
+    // giflib makes its files readable by their owner alone, and the game run
+    // by another user found no pictures: the file is made here as any other,
+    // 0666 less the umask. One an older build left goes first, its mode with it.
+    const QByteArray name = QFile::encodeName(path);
+    ::unlink(name.constData());
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        *error = path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
     int code = 0;
-    GifFileType* raw = EGifOpenFileName(QFile::encodeName(path).constData(), false, &code);
+    GifFileType* raw = EGifOpenFileHandle(fd, &code);
     if (!raw) {
+        ::close(fd);
         *error = GifFailure(path, "opening", code);
         return false;
     }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every picture and sound the game asks for by name is in the game folder, or
-// for the screens' own pictures inside the program, and can be read: the
-// generated art must never fall behind the tables.
+// for the screens' own pictures inside the program, and can be read, by any
+// user: the generated art must never fall behind the tables.
 
 #include "platform/Form.h"
 #include "state/Artwork.h"
@@ -14,6 +14,8 @@
 #include <QSet>
 #include <QtEndian>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -90,6 +92,15 @@ void ArtworkTest::everyNamedFileIsThereAndReadable()
     QFETCH(double, maxSeconds);
 
     QVERIFY2(QFile::exists(file), qPrintable(file + QStringLiteral(" is missing")));
+    // Made as any program makes a file, 0666 less the umask: the build
+    // tree's game, run by another user, reads it.
+    if (!file.startsWith(QLatin1Char(':'))) {
+        struct stat status {};
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &status), 0);
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        QCOMPARE(QString::number(status.st_mode & 07777, 8), QString::number(0666 & ~mask, 8));
+    }
     if (kind == Kind::Picture) {
         QImageReader reader(file);
         const QByteArray suffix = QFileInfo(file).suffix().toLower().toLatin1();
