@@ -110,6 +110,12 @@ QImage PaintDesign(const DesignPicture& picture);
 bool HasTerrainMotif(const QString& file);
 bool HasCreatureMotif(const QString& file);
 
+// The game's icon on its 32 x 32 grid: painted onto a canvas of that grid,
+// as a square picture of any size, or as SVG, all from the same shapes.
+void PaintTowerIcon(Canvas& c);
+QImage PaintGameIcon(int size);
+QByteArray GameIconSvg();
+
 // Mono 16-bit samples at SampleRate.
 constexpr int SampleRate = 22050;
 std::vector<int16_t> SynthesiseCue(SoundCue cue, bool* known);

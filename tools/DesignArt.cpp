@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The screens' own pictures: the title picture and plates, the portraits and
 // scenes beside the forms, the parchment of the army panel, the battlefield
-// behind the combat results, the icons and the sword pointer. Each is painted
-// at the exact size its screen shows it.
+// behind the combat results, the castle icon and the sword pointer (the game's
+// icon has a file of its own). Each is painted at the exact size its screen
+// shows it.
 
 #include "ArtKit.h"
 
@@ -16,7 +17,6 @@
 #include <cmath>
 #include <functional>
 #include <map>
-#include <tuple>
 
 namespace ArtKit {
 namespace {
@@ -882,35 +882,6 @@ void BoardPlate(Canvas& c)
 
 void Transparent(QImage& image) { image.fill(Qt::transparent); }
 
-void TowerIcon(Canvas& c)
-{
-    QPainter& p = c.P;
-    // A blue sky with two small clouds over green ground.
-    FillVertical(p, QRectF(0, 0, 32, 24), { { 0, QColor(40, 95, 200) }, { 1, QColor(130, 185, 240) } });
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(250, 252, 255, 235));
-    for (const auto& [x, y, r] : { std::tuple { 4.0, 6.0, 2.6 }, { 7.0, 5.0, 3.2 }, { 10.0, 6.5, 2.4 },
-             { 25.0, 10.0, 2.2 }, { 28.0, 9.0, 2.8 }, { 30.5, 10.5, 2.0 } })
-        p.drawEllipse(Pt(x, y), r, r * 0.8);
-    FillPath(p, MakeHills(c.Rng, -2, 34, 25, 2.5, 3, 33), Vertical(22, 32, { { 0, QColor(90, 170, 70) }, { 1, QColor(30, 100, 35) } }));
-
-    QPainterPath tower;
-    tower.addRect(QRectF(11, 10, 10, 18));
-    tower.addRect(QRectF(9, 26, 14, 3));
-    for (int i = 0; i < 3; ++i)
-        tower.addRect(QRectF(9 + i * 5, 4, 4, 5));
-    tower.addRect(QRectF(9, 8, 14, 3));
-    tower.setFillRule(Qt::WindingFill);
-    tower = tower.simplified();
-    p.setPen(QPen(QColor(70, 75, 95), 1));
-    p.setBrush(Vertical(0, 32, { { 0, QColor(255, 255, 255) }, { 1, QColor(225, 228, 238) } }));
-    p.drawPath(tower);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(50, 55, 75));
-    p.drawRoundedRect(QRectF(14.5, 14, 3, 4.5), 1.5, 1.5);
-    p.drawRoundedRect(QRectF(13.5, 22.5, 5, 6.5), 2.5, 2.5);
-}
-
 void CastleIcon(Canvas& c)
 {
     QPainter& p = c.P;
@@ -974,7 +945,7 @@ struct Design {
 const std::map<QString, Design>& Designs()
 {
     static const std::map<QString, Design> table = {
-        { Artwork::GameIcon, { TowerIcon, false, 0 } },
+        { Artwork::GameIcon, { PaintTowerIcon, false, 0 } },
         { Artwork::CastleIcon, { CastleIcon, true, 0 } },
         { Artwork::SwordPointer, { SwordPointer, true, 0 } },
         { Artwork::ButtonPlate, { ButtonPlate, false, 0 } },

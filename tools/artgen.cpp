@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// varkoth_artgen <game folder> <design folder>: paints every picture and
-// synthesises every sound the game reads by name, taking the names from the
-// game's own tables. Terrain and creature pictures and the sounds go into the
-// game folder; the screens' own pictures go into the design folder with a
-// resource list, to be compiled into the program. Leaves an existing
-// saved-game marker alone.
+// varkoth_artgen <game folder> <design folder> <icon folder> <icon name>:
+// paints every picture and synthesises every sound the game reads by name,
+// taking the names from the game's own tables. Terrain and creature pictures
+// and the sounds go into the game folder; the screens' own pictures go into
+// the design folder with a resource list, to be compiled into the program;
+// the desktop's icons, named as the desktop knows the game, go into the icon
+// folder as the hicolor theme lays them out. Leaves an existing saved-game
+// marker alone.
 
 #include "ArtKit.h"
 
@@ -58,6 +60,15 @@ public:
         }
         if (!writer.write(flat))
             Fail(path + QStringLiteral(": ") + writer.errorString());
+    }
+
+    void Text(const QString& file, const QByteArray& text)
+    {
+        if (!Claim(file))
+            return;
+        QSaveFile out(m_dir.filePath(file));
+        if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit())
+            Fail(out.fileName() + QStringLiteral(": ") + out.errorString());
     }
 
     void Sound(const SoundCues::CueFile& cue)
@@ -115,20 +126,28 @@ private:
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: varkoth_artgen <game folder> <design folder>\n");
+    if (argc != 5 || !*argv[4]) {
+        std::fprintf(stderr, "usage: varkoth_artgen <game folder> <design folder> <icon folder> <icon name>\n");
         return 2;
     }
     QDir dir(QString::fromLocal8Bit(argv[1]));
     QDir designDir(QString::fromLocal8Bit(argv[2]));
-    for (const QDir& folder : { dir, designDir }) {
-        if (!folder.mkpath(QStringLiteral("."))) {
-            std::fprintf(stderr, "varkoth_artgen: cannot create %s\n", qPrintable(folder.path()));
+    QDir iconDir(QString::fromLocal8Bit(argv[3]));
+    const QString iconName = QString::fromLocal8Bit(argv[4]);
+    // The icon theme's folders: one a size, and the scalable one.
+    const int iconSizes[] = { 32, 64, 128, 256 };
+    QStringList folders { dir.path(), designDir.path(), iconDir.filePath(QStringLiteral("scalable/apps")) };
+    for (const int size : iconSizes)
+        folders << iconDir.filePath(QStringLiteral("%1x%1/apps").arg(size));
+    for (const QString& folder : folders) {
+        if (!QDir().mkpath(folder)) {
+            std::fprintf(stderr, "varkoth_artgen: cannot create %s\n", qPrintable(folder));
             return 1;
         }
     }
     Output out(dir);
     Output design(designDir);
+    Output icons(iconDir);
 
     for (const TerrainRow& row : TerrainCatalogue::Rows()) {
         const QString file = QLatin1String(row.PictureFile);
@@ -151,12 +170,16 @@ int main(int argc, char** argv)
     design.ResourceList(Artwork::DesignResourceName, Artwork::DesignResourcePrefix, designFiles);
     for (const SoundCues::CueFile& cue : SoundCues::Table)
         out.Sound(cue);
+    for (const int size : iconSizes)
+        icons.Picture(QStringLiteral("%1x%1/apps/%2.png").arg(size).arg(iconName), ArtKit::PaintGameIcon(size));
+    icons.Text(QStringLiteral("scalable/apps/%1.svg").arg(iconName), ArtKit::GameIconSvg());
 
-    if (out.Failures() + design.Failures() > 0) {
-        std::fprintf(stderr, "varkoth_artgen: %d file(s) could not be written\n", out.Failures() + design.Failures());
+    const int failures = out.Failures() + design.Failures() + icons.Failures();
+    if (failures > 0) {
+        std::fprintf(stderr, "varkoth_artgen: %d file(s) could not be written\n", failures);
         return 1;
     }
-    std::printf("varkoth_artgen: %d files in %s, %d in %s\n", out.Written(), qPrintable(dir.absolutePath()),
-        design.Written(), qPrintable(designDir.absolutePath()));
+    std::printf("varkoth_artgen: %d files in %s, %d in %s, %d in %s\n", out.Written(), qPrintable(dir.absolutePath()),
+        design.Written(), qPrintable(designDir.absolutePath()), icons.Written(), qPrintable(iconDir.absolutePath()));
     return 0;
 }

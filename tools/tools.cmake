@@ -8,6 +8,7 @@ add_executable(varkoth_artgen
   tools/TerrainArt.cpp
   tools/CreatureArt.cpp
   tools/DesignArt.cpp
+  tools/IconArt.cpp
   tools/SoundArt.cpp
   tools/GifWriter.cpp
 )
@@ -20,6 +21,7 @@ add_custom_command(
   OUTPUT "${VARKOTH_ART_STAMP}"
   COMMAND ${CMAKE_COMMAND} -E make_directory "${VARKOTH_DATA_DIR}"
   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:varkoth_artgen> "${VARKOTH_DATA_DIR}" "${VARKOTH_DESIGN_DIR}"
+    "${VARKOTH_ICON_DIR}" "${VARKOTH_APP_ID}"
   COMMAND ${CMAKE_COMMAND} -E touch "${VARKOTH_ART_STAMP}"
   DEPENDS varkoth_artgen
   COMMENT "Painting the game's pictures and sounds"

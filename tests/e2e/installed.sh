@@ -12,14 +12,14 @@ e2e_name=installed
 . "$(dirname "$0")/common.sh"
 cmake="$3"; build=$(realpath "$4")
 prefix="$work/prefix"
+app_id=io.github.varkoth.varkoth
 
 # ---- the install -----------------------------------------------------------------
 # As the README installs it: stripped.
 "$cmake" --install "$build" --prefix "$prefix" --strip >"$work/install.log" 2>&1 || { cat "$work/install.log"; die "cmake --install failed"; }
-desktop="$prefix/share/applications/io.github.varkoth.varkoth.desktop"
-metainfo="$prefix/share/metainfo/io.github.varkoth.varkoth.metainfo.xml"
+desktop="$prefix/share/applications/$app_id.desktop"
+metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
 manual="$prefix/share/man/man6/varkoth.6"
-icon="$prefix/share/icons/hicolor/32x32/apps/varkoth.png"
 [ -x "$prefix/bin/varkoth" ] || die "no bin/varkoth installed"
 # The program and its sound module, both stripped.
 programs_installed=0
@@ -30,12 +30,16 @@ done < <(find "$prefix" -type f \( -path '*/bin/varkoth' -o -name '*.so' \))
 [ "$programs_installed" -eq 2 ] || fail "$programs_installed of the 2 programs installed (the game and its sound module)"
 [ -f "$desktop" ] || fail "no menu entry installed"
 desktop-file-validate "$desktop" || fail "the menu entry does not validate"
-grep -qx 'Icon=varkoth' "$desktop" || fail "the menu entry names another icon"
+grep -qx "Icon=$app_id" "$desktop" || fail "the menu entry names another icon"
 # What software centres list: offline, with the menu entry it launches
-# installed beside it, and no issue at all, not even a pedantic one.
+# installed beside it, and no issue at all, not even a pedantic one; then
+# the catalogue a software centre builds from the install, icons and all.
 [ -f "$metainfo" ] || fail "no metainfo installed"
 appstreamcli validate-tree --no-net --strict --pedantic "$prefix" >"$work/appstream.log" 2>&1 \
   && ! grep -qE '^ *[EWIP]: ' "$work/appstream.log" || fail "the metainfo does not validate: $(cat "$work/appstream.log")"
+appstreamcli compose --no-net --no-color --prefix=/ --origin=varkoth --result-root="$work/catalogue" "$prefix" \
+  >"$work/compose.log" 2>&1 && ! grep -qE '^ *[EWIP]: ' "$work/compose.log" \
+  || fail "the catalogue leaves the game out or has remarks: $(cat "$work/compose.log")"
 # The version built is the one the metainfo and the manual page give.
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo lists no release $version"
@@ -43,8 +47,14 @@ grep -q "^\.TH VARKOTH 6 [^ ]* \"Varkoth $version\"" "$manual" || fail "the manu
 # The manual page: no warning from the formatter, and a name line for whatis.
 warnings=$(groff -ww -z -man "$manual" 2>&1) && [ -z "$warnings" ] || fail "the manual page does not format cleanly: $warnings"
 lexgrog "$manual" >/dev/null 2>&1 || fail "the manual page has no name line for whatis"
-# A PNG's header holds its width and height: the hicolor folder says 32x32.
-[ "$(od -An -tx1 -j16 -N8 "$icon" 2>/dev/null | tr -d ' \n')" = "0000002000000020" ] || fail "the icon is no 32 x 32 PNG"
+# A PNG's header holds its width and height, which the theme's folder names.
+for size in 32 64 128 256; do
+  icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
+  [ "$(od -An -tx1 -j16 -N8 "$icon" 2>/dev/null | tr -d ' \n')" = "$(printf '%08x%08x' "$size" "$size")" ] \
+    || fail "the ${size}x${size} icon is no $size x $size PNG"
+done
+rsvg-convert -w 64 "$prefix/share/icons/hicolor/scalable/apps/$app_id.svg" -o "$work/scalable.png" \
+  || fail "the scalable icon does not render"
 [ -z "$(find "$prefix" -name varkoth.sav -o -name svi.vrk)" ] || fail "the install carries a player's file"
 chmod -R a-w "$prefix"
 # Root writes through permissions: what the install holds is compared instead.
