@@ -17,13 +17,13 @@
 
 QString GameFolder()
 {
-    return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../") + QStringLiteral(VARKOTH_DATA_RELATIVE))
+    return QDir(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QStringLiteral(VARKOTH_DATA_RELATIVE))
         .absolutePath();
 }
 
 QString SoundModuleFile()
 {
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../") + QStringLiteral(VARKOTH_LIBRARY_RELATIVE)
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QStringLiteral(VARKOTH_LIBRARY_RELATIVE)
                            + QLatin1Char('/') + QStringLiteral(VARKOTH_SOUND_MODULE));
 }
 

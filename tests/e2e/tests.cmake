@@ -37,8 +37,9 @@ add_executable(varkoth_silentserver tests/e2e/silentserver.cpp)
 add_executable(varkoth_stallproxy tests/e2e/stallproxy.cpp)
 varkoth_e2e_test(SoundTest sound.sh 300 $<TARGET_FILE:varkoth_sound> ${VARKOTH_LIBRARY_RELATIVE} ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR})
 # The game installed into a read-only prefix and played from there with a
-# fresh HOME: saved from the camp, loaded from the title.
-varkoth_e2e_test(InstalledGameTest installed.sh 300 ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR})
+# fresh HOME: saved from the camp, loaded from the title; and the game built
+# and installed in Debian's games layout, some 200 s of a compiler's time.
+varkoth_e2e_test(InstalledGameTest installed.sh 600 ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR})
 
 # The screen as the player sees it: Xvfb's framebuffer, read from its file.
 add_executable(varkoth_screen tests/e2e/screen.cpp)
