@@ -28,6 +28,10 @@ void ScreenWindow::Present(Screen* screen)
                 ShowCaptionAndIcon(*shown);
         });
         FormLook::ShowMaximizedFixed(this);
+        // A title bar the toolkit draws itself goes out with that frame, and
+        // names the screen from there; the call above then changes nothing.
+        if (WindowSystem::Current().ToolkitDrawsFrame(this))
+            ShowCaptionAndIcon(*screen);
         screen->setGeometry(rect());
         screen->show();
         // New windows come up in front; a window manager that keeps them
@@ -51,9 +55,15 @@ void ScreenWindow::Present(Screen* screen)
     }
     // On the screen already: the new screen is drawn whole at once, in one
     // paint with every control it shows, and its caption and icon go to the
-    // window system right after the picture, never ahead of it.
+    // window system right after the picture, never ahead of it. A title
+    // bar the toolkit draws into the picture goes out with it: there they
+    // go just before.
+    const bool barInPicture = WindowSystem::Current().ToolkitDrawsFrame(this);
+    if (barInPicture)
+        ShowCaptionAndIcon(*screen);
     screen->RepaintNow();
-    ShowCaptionAndIcon(*screen);
+    if (!barInPicture)
+        ShowCaptionAndIcon(*screen);
 }
 
 void ScreenWindow::ShowCaptionAndIcon(const Screen& screen)

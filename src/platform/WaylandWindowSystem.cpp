@@ -163,6 +163,15 @@ public:
         new LastFrame(shown, std::move(then));
     }
 
+    // Qt's Wayland client draws a title bar of its own where the compositor
+    // draws no frame (weston, GNOME); the window's frame margins are then its
+    // bar and borders, and none where the compositor frames the window.
+    bool ToolkitDrawsFrame(const QWidget* window) const override
+    {
+        const QWindow* shown = window->windowHandle();
+        return shown && !shown->frameMargins().isNull();
+    }
+
     // A compositor that gives a window no size of its own (sway's floating
     // windows) leaves it at the size of its first screen; a later, wider
     // screen would be cut at the window's edge. A window the compositor

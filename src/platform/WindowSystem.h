@@ -39,6 +39,10 @@ public:
     virtual void ClearCaption(QWidget*) { }
     // Sends a window's caption to the window system again, unchanged.
     virtual void SendCaption(QWidget*) { }
+    // Whether the toolkit draws the shown window's title bar itself, into
+    // the window's picture: there a caption shows only with a frame sent
+    // after it is set.
+    virtual bool ToolkitDrawsFrame(const QWidget*) const { return false; }
     // Sends every request made so far and waits until the display server
     // has handled them: a frame painted before a sound that holds the event
     // loop is on the screen when the sound starts.

@@ -4,7 +4,8 @@
 // window shown maximized and fixed at the size the compositor gave it, a new
 // game played from the title through a square turn and saved, the saved
 // game loaded again, and what the compositor shows when a sound holds the
-// game checked against what the game last drew, a fight row by row included.
+// game checked against what the game last drew, a fight row by row included;
+// the title bar Qt draws (weston draws none) naming each screen shown.
 // wayland.sh checks the protocol log: no error, and every window bounded to
 // the size the compositor last configured.
 #include "board/mainbrd1.h"
@@ -22,13 +23,17 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPalette>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -162,11 +167,33 @@ void VerifyMaximized(QWidget* window, const char* what)
     QVERIFY2(window->height() > window->screen()->geometry().height() / 2, what);
 }
 
+// Keeps the pictures of a failed check where wayland.sh shows them, named
+// after the check and each suffix; says where, for the failure's message.
+QString Keep(const char* what, const std::vector<std::pair<QString, QImage>>& pictures)
+{
+    const QString folder = qEnvironmentVariable("VARKOTH_FAILED_SHOTS");
+    if (folder.isEmpty())
+        return {};
+    const QString stem = folder + QLatin1Char('/') + QString::fromLatin1(what).replace(QLatin1Char(' '), QLatin1Char('-'));
+    QStringList suffixes;
+    for (const auto& [suffix, picture] : pictures) {
+        if (!picture.save(stem + suffix + QStringLiteral(".png")))
+            return {};
+        suffixes << suffix;
+    }
+    return QStringLiteral("; kept as %1{%2}.png").arg(stem, suffixes.join(QLatin1Char(',')));
+}
+
 // The screen shows the window's own picture, whole and in front. The
 // compositor draws what it was given at its next frame; a screenshot and a
 // comparison take long on a loaded machine, so the wait is bounded by the
-// clock, not by a count of tries.
-void VerifyOnScreen(QWidget* window, const char* what)
+// clock, not by a count of tries. Gives the screenshot that shows it, and
+// where the picture lies in it.
+struct OnScreen {
+    QImage Screen;
+    QPoint At;
+};
+std::optional<OnScreen> VerifyOnScreen(QWidget* window, const char* what)
 {
     QDeadlineTimer deadline(60000);
     Match seen;
@@ -176,25 +203,114 @@ void VerifyOnScreen(QWidget* window, const char* what)
         drawn = Picture(window);
         seen = Compare(screen, drawn);
         if (seen.Differing == 0)
-            return;
+            return OnScreen { screen, seen.At };
         QTest::qWait(50);
     } while (!deadline.hasExpired());
-    QString kept;
-    if (const QString folder = qEnvironmentVariable("VARKOTH_FAILED_SHOTS"); !folder.isEmpty()) {
-        const QString stem = folder + QLatin1Char('/') + QString::fromLatin1(what).replace(QLatin1Char(' '), QLatin1Char('-'));
-        if (screen.save(stem + QStringLiteral("-screen.png")) && drawn.save(stem + QStringLiteral("-window.png")))
-            kept = QStringLiteral("; kept as %1-{screen,window}.png").arg(stem);
-    }
-    QFAIL(qPrintable(QStringLiteral("%1: %2 pixels in (%3,%4 %5x%6) of the window at (%7,%8) not on the screen%9")
-                         .arg(QLatin1String(what)).arg(seen.Differing).arg(seen.Where.x()).arg(seen.Where.y())
-                         .arg(seen.Where.width()).arg(seen.Where.height()).arg(seen.At.x()).arg(seen.At.y()).arg(kept)));
+    const QString kept = Keep(what, { { QStringLiteral("-screen"), screen }, { QStringLiteral("-window"), drawn } });
+    QTest::qFail(qPrintable(QStringLiteral("%1: %2 pixels in (%3,%4 %5x%6) of the window at (%7,%8) not on the screen%9")
+                                .arg(QLatin1String(what)).arg(seen.Differing).arg(seen.Where.x()).arg(seen.Where.y())
+                                .arg(seen.Where.width()).arg(seen.Where.height()).arg(seen.At.x()).arg(seen.At.y()).arg(kept)),
+        __FILE__, __LINE__);
+    return std::nullopt;
 }
+
+// The title bar the toolkit drew over a window, as the screen shows it:
+// the top of the window's frame, above its picture. The frame's rounded
+// corners, beyond the picture's width, show what lies behind the window.
+QImage TitleBar(const OnScreen& seen, QWidget* window)
+{
+    const int height = window->windowHandle()->frameMargins().top();
+    return seen.Screen.copy(seen.At.x(), seen.At.y() - height, window->width(), height);
+}
+
+// What a title bar shows, mark by mark: each run of columns not wholly of
+// the bar's ground, cut to the rows it covers. Qt's bar sets a caption a
+// pixel apart, across and down, the first time it draws it and every time
+// after; the marks are the same wherever they lie.
+QList<QImage> Marks(const QImage& bar)
+{
+    const QRgb ground = bar.pixel(bar.width() / 2, bar.height() - 1);
+    const auto blank = [&](int x) {
+        for (int y = 0; y < bar.height(); ++y)
+            if (bar.pixel(x, y) != ground)
+                return false;
+        return true;
+    };
+    QList<QImage> marks;
+    for (int x = 0; x < bar.width(); ++x) {
+        if (blank(x))
+            continue;
+        const int left = x;
+        while (x < bar.width() && !blank(x))
+            ++x;
+        int top = bar.height(), bottom = -1;
+        for (int y = 0; y < bar.height(); ++y)
+            for (int column = left; column < x; ++column)
+                if (bar.pixel(column, y) != ground) {
+                    top = std::min(top, y);
+                    bottom = y;
+                }
+        marks << bar.copy(left, top, x - left, bottom - top + 1);
+    }
+    return marks;
+}
+
+// The title bars the toolkit draws into a window's picture where the
+// compositor draws none (weston). Each screen's bar must be, from the frame
+// the screen comes in, the one the toolkit draws for its caption when made
+// to draw the bar again: Qt draws it again at the next frame once an icon is
+// set, and a spot laid over the picture for that frame tells when it is on
+// the screen. The bars so drawn differ exactly where their captions do.
+struct TitleBars {
+    struct Bar {
+        QString What;
+        QString Caption;
+        QList<QImage> Drawn;
+    };
+    std::vector<Bar> Bars;
+
+    void Verify(QWidget* window, const char* what)
+    {
+        const std::optional<OnScreen> shown = VerifyOnScreen(window, what);
+        if (!shown)
+            return;
+        QVERIFY2(!window->windowHandle()->frameMargins().isNull(), "the toolkit draws no title bar here");
+        QWidget spot(window);
+        spot.setAutoFillBackground(true);
+        spot.setPalette(QPalette(QColor(255, 0, 255)));
+        spot.setGeometry(0, 0, 8, 8);
+        spot.show();
+        window->setWindowIcon(window->windowIcon());
+        spot.repaint();
+        const std::optional<OnScreen> redrawn = VerifyOnScreen(window, what);
+        if (!redrawn)
+            return;
+        const QImage bar = TitleBar(*shown, window);
+        const QImage drawn = TitleBar(*redrawn, window);
+        const QList<QImage> marks = Marks(drawn);
+        if (Marks(bar) != marks)
+            QFAIL(qPrintable(QStringLiteral("%1: the title bar is not the one drawn for \"%2\"%3")
+                                 .arg(QLatin1String(what), window->windowTitle(),
+                                     Keep(what, { { QStringLiteral("-bar"), bar }, { QStringLiteral("-bar-redrawn"), drawn } }))));
+        Bars.push_back({ QLatin1String(what), window->windowTitle(), marks });
+    }
+
+    void VerifyOneBarPerCaption() const
+    {
+        for (size_t i = 0; i < Bars.size(); ++i)
+            for (size_t j = i + 1; j < Bars.size(); ++j)
+                QVERIFY2((Bars[i].Caption == Bars[j].Caption) == (Bars[i].Drawn == Bars[j].Drawn),
+                    qPrintable(QStringLiteral("the bars of %1 and %2").arg(Bars[i].What, Bars[j].What)));
+    }
+};
 
 // A failed check in a helper ends the test there.
 #define VERIFY_MAXIMIZED(window, what) \
     do { VerifyMaximized(window, what); if (QTest::currentTestFailed()) return; } while (false)
 #define VERIFY_ON_SCREEN(window, what) \
     do { VerifyOnScreen(window, what); if (QTest::currentTestFailed()) return; } while (false)
+#define VERIFY_TITLE_BAR(bars, window, what) \
+    do { (bars).Verify(window, what); if (QTest::currentTestFailed()) return; } while (false)
 
 }
 
@@ -383,6 +499,43 @@ private Q_SLOTS:
         GameFixture::AwaitLastFrames();
         title->close();
         QTRY_COMPARE(f.Endings, 1);
+    }
+
+    // Each screen's title bar names it from the screen's first frame, a
+    // loaded game's board page included, wherever the toolkit draws the bar.
+    void titleBarNamesEachScreen()
+    {
+        TitleBars bars;
+        {
+            WaylandFixture f;
+            GameFixture::ScriptKingdom(f.Dice, 60);
+            auto* title = f.Open<intro>(ScreenId::intro);
+            VERIFY_TITLE_BAR(bars, title, "the title");
+            auto* names = StartNewGame(f, title);
+            QVERIFY(names);
+            QWidget* window = names->window();
+            VERIFY_TITLE_BAR(bars, window, "the name entry");
+            EnterName(names);
+            VERIFY_TITLE_BAR(bars, window, "board page 1");
+            f.Click(ScreenId::mainbrd1, mainbrd1::CampButton);
+            VERIFY_TITLE_BAR(bars, window, "the camp");
+            f.Click(ScreenId::camp, camp::ReturnButton);
+            VERIFY_TITLE_BAR(bars, window, "board page 1 again");
+            f.Click(ScreenId::mainbrd1, mainbrd1::CampButton);
+            VERIFY_TITLE_BAR(bars, window, "the camp again");
+            // The save ends the program, which hides the windows: at rest,
+            // their spot taken off.
+            GameFixture::AwaitLastFrames();
+            f.Click(ScreenId::camp, camp::SaveButton);
+            QCOMPARE(f.Endings, 1);
+        }
+        WaylandFixture f;
+        auto* title = f.Open<intro>(ScreenId::intro);
+        f.Click(title->Label(intro::LoadButton));
+        auto* page = f.Find<mainbrd1>(ScreenId::mainbrd1);
+        QVERIFY(page);
+        VERIFY_TITLE_BAR(bars, page->window(), "a loaded game's board page 1");
+        bars.VerifyOneBarPerCaption();
     }
 
 private:

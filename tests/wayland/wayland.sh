@@ -6,8 +6,9 @@
 #   1. the game's own screens, driven in-process (WaylandTest): the title to
 #      board page 1, a square turn, a save, the saved game loaded, a fight,
 #      the close boxes; every window maximized and fixed at the size the
-#      compositor gave it, and the screen showing what the game drew before
-#      each sound that holds it;
+#      compositor gave it, the screen showing what the game drew before
+#      each sound that holds it, and the title bar Qt draws naming each
+#      screen from its first frame;
 #   2. the real binary: its title reaches the compositor, and SIGTERM ends
 #      it with exit 0.
 # Nothing may print a protocol error. Skipped (77) only where weston cannot
