@@ -12,6 +12,10 @@
 
 #include "platform/WindowSystem.h"
 
+#ifdef VARKOTH_QT_PRIVATE
+#include <qpa/qwindowsysteminterface.h>
+#endif
+
 namespace {
 
 // Lives as long as the application: every input event passes it.
@@ -29,10 +33,16 @@ public:
             return;
         }
         // No clock to compare with: what has reached the game by now is
-        // dropped.
+        // dropped, and nothing later. Running the event loop here would
+        // take in what comes while it paints, a click made on the screen
+        // shown among it.
         m_dropAll = true;
+        WindowSystem::Current().TakeInEvents();
+#ifdef VARKOTH_QT_PRIVATE
+        QWindowSystemInterface::flushWindowSystemEvents();
+#else
         QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
+#endif
         m_dropAll = false;
     }
 

@@ -186,10 +186,7 @@ public:
             window->resize(grown);
     }
 
-private:
-    static constexpr const char* Watched = "varkothSizeBound";
-
-    void TakeInEvents()
+    void TakeInEvents() override
     {
         if (!m_prepareRead || !m_readEvents || !m_cancelRead || !m_dispatchPending || !m_flush || !m_fd)
             return;
@@ -207,6 +204,9 @@ private:
             m_cancelRead(m_display);
         m_dispatchPending(m_display);
     }
+
+private:
+    static constexpr const char* Watched = "varkothSizeBound";
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {

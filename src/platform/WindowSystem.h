@@ -53,6 +53,10 @@ public:
     // server has sent meanwhile; a display that is gone ends the program
     // (DisplayGuard). Main thread only.
     virtual bool CloseRequested();
+    // Reads what the display server has sent so far into the toolkit's
+    // queue, without waiting, where the toolkit would read it only once the
+    // event loop runs. Main thread only.
+    virtual void TakeInEvents() { }
     // Milliseconds on the display server's 32-bit clock, the one that
     // stamps its input events; nothing where that clock cannot be read.
     virtual std::optional<uint32_t> InputClock() { return std::nullopt; }

@@ -11,6 +11,7 @@
 #include "board/mainbrd1.h"
 #include "combat/EnemyRows.h"
 #include "combat/comdisp.h"
+#include "platform/InputGate.h"
 #include "screens/camp.h"
 #include "screens/entnam.h"
 #include "screens/intro.h"
@@ -28,6 +29,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
 #include <memory>
@@ -408,6 +410,37 @@ private Q_SLOTS:
         QCOMPARE(f.State.SquareOwned[21], int16_t(1));
         QCOMPARE(f.State.SquareOwned[1], int16_t(0));
         QVERIFY(f.Find(ScreenId::mainbrd1));
+    }
+
+    // Once the game has taken in what came before a new screen, what comes
+    // after is the player's, however long the game is busy with what it
+    // took in: a click that comes in meanwhile plays its turn.
+    void clickComingWhileTheGameCatchesUpPlays()
+    {
+        WaylandFixture f;
+        GameFixture::ScriptKingdom(f.Dice, 60);
+        auto* title = f.Open<intro>(ScreenId::intro);
+        auto* names = StartNewGame(f, title);
+        QVERIFY(names);
+        EnterName(names);
+        auto* page = f.Find<mainbrd1>(ScreenId::mainbrd1);
+        QVERIFY(page);
+        QWidget* square = page->SquareImage(1);
+        QWindow* window = square->window()->windowHandle();
+        const QPointF at = square->mapTo(square->window(), square->rect().center());
+        // Far from any press made so far, on the clock that stamps them.
+        const ulong time = 1ul << 30;
+        QMetaObject::invokeMethod(
+            window,
+            [window, at, time] {
+                const QPointF global = window->mapToGlobal(at);
+                QWindowSystemInterface::handleMouseEvent(window, time, at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+                QWindowSystemInterface::handleMouseEvent(window, time + 60, at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+            },
+            Qt::QueuedConnection);
+        InputGate::DropInputMadeSoFar();
+        GameFixture::Settle();
+        QCOMPARE(f.State.SquareOwned[1], int16_t(1));
     }
 
     // Every row of a fight is on the screen while its sounds play.

@@ -3,7 +3,7 @@
 # under Qt's Wayland platform, then the real binary started and ended there.
 if(VARKOTH_WAYLAND)
   add_executable(WaylandTest tests/wayland/WaylandTest.cpp)
-  target_link_libraries(WaylandTest PRIVATE varkoth_test_support Qt6::Test)
+  target_link_libraries(WaylandTest PRIVATE varkoth_test_support Qt6::Test Qt6::GuiPrivate)
   add_dependencies(WaylandTest varkoth_data)
   add_test(NAME WaylandGameTest
     COMMAND ${CMAKE_SOURCE_DIR}/tests/wayland/wayland.sh $<TARGET_FILE:varkoth> $<TARGET_FILE:WaylandTest> ${VARKOTH_DATA_DIR})
