@@ -82,22 +82,36 @@ await_request() {
   done
 }
 
+# The pointer to a place on the screen. weston's X11 backend follows the
+# pointer by its moves, and now and then starts from a place where the
+# pointer is not: by way of the two corners, where its pointer stops at the
+# edge as the X server's does, the two are at one place again.
+point_at() { xdotool mousemove 1279 1023 mousemove 0 0 mousemove "$1" "$2"; }
+
 # A click on a control of the screen in front once the game listens: the
-# pointer goes off the control and onto it, until the game sets the
-# control's own pointer for it (the sword, or a text box's), which it does
-# only once its event loop takes input again, after whatever a new screen
-# dropped as it opened. The arrow's hot spot is 4, 4.
+# pointer goes off the control and onto it, until the game, told the
+# pointer is there, sets the control's own pointer for it (the sword, or a
+# text box's), which it does only once its event loop takes input again,
+# after whatever a new screen dropped as it opened. Any other pointer, say
+# the one the toolkit's frame sets at a corner the pointer crossed, is no
+# sign. The arrow's hot spot is 4, 4.
 control_pointer_since() {
-  awk -v from="$1" 'NR > from && /-> wl_pointer@[0-9]+\.set_cursor\(/ { last = $0 } END { exit !(last != "" && last !~ /, 4, 4\)$/) }' "$work/game.log"
+  awk -v from="$1" -v x="$2" -v y="$3" '
+    NR <= from { next }
+    / wl_pointer@[0-9]+\.(enter|motion)\(/ {
+      at = $0; sub(/.*\(/, "", at); sub(/\).*/, "", at); n = split(at, field, ", ")
+      there = int(field[n - 1]) == x && int(field[n]) == y; shown = 0; next }
+    /-> wl_pointer@[0-9]+\.set_cursor\(/ { shown = there && $0 !~ /, 4, 4\)$/ }
+    END { exit !shown }' "$work/game.log"
 }
 click_control() {
   local x y from deadline=$((SECONDS + wait_seconds)) tries
   x=$(screen_x "$@"); y=$(screen_y "$@")
   while :; do
     from=$(requests)
-    xdotool mousemove 1200 1000 mousemove "$x" "$y"
+    point_at "$x" "$y"
     for tries in $(seq 1 25); do
-      control_pointer_since "$from" && break 2
+      control_pointer_since "$from" "$x" "$y" && break 2
       sleep 0.02
     done
     alive || die "the game ended before a click at $*"
@@ -190,14 +204,14 @@ for case in "close square" "close fight" "lost title" "lost page" "lost square";
   if [ "$ending" = close ]; then
     # The window's bar was last titled for the screen in front.
     toplevel=$(awk '/-> xdg_toplevel@[0-9]+\.set_title\(/ { t = $0 } END { sub(/.*-> /, "", t); sub(/\..*/, "", t); print t }' "$work/game.log")
-    xdotool mousemove $CLOSE_BOX click 1
+    point_at $CLOSE_BOX; xdotool click 1
     await_request "-> $toplevel\\.destroy\\(" "$from" "the game's window to go" >/dev/null || die "$what: the game's window never went"
     gone_ms=$(( $(now_ms) - started ))
     [ "$gone_ms" -le "$within_ms" ] || fail "$what: the game's window went $gone_ms ms after its close box"
     await_request "-> xdg_surface@[0-9]+\\.get_toplevel\\(" "$from" "the title back" >/dev/null || die "$what: the title never came back"
     await_look below 0.02 "the emptied title" $PAGE1_RECRUIT
     log "$what: the game's window went after $gone_ms ms"
-    xdotool mousemove $CLOSE_BOX click 1
+    point_at $CLOSE_BOX; xdotool click 1
     end_of_game "$what"
     [ "$rc" = 0 ] || fail "$what: the title's close ended the game with $rc"
   else
