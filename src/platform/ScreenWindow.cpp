@@ -103,6 +103,10 @@ bool ScreenWindow::event(QEvent* event)
 
 void ScreenWindow::closeEvent(QCloseEvent* event)
 {
+    if (WindowSystem::Current().CloseLater(this)) {
+        event->ignore();
+        return;
+    }
     // The close box closes the screen shown, as its own would.
     event->accept();
     if (m_shown)

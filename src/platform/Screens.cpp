@@ -85,6 +85,10 @@ void Screen::HandOverTo(ScreenId next)
 
 void Screen::closeEvent(QCloseEvent* event)
 {
+    if (WindowSystem::Current().CloseLater(this)) {
+        event->ignore();
+        return;
+    }
     event->accept();
     m_game.Screens.ClosedByUser(this);
 }
@@ -205,8 +209,16 @@ void Screens::QueueWindowCheck()
         bool holdsOne = false;
         for (int id = 0; id < ScreenCount; ++id)
             holdsOne = holdsOne || (ScreenId(id) != ScreenId::intro && (*screens)->m_open[size_t(id)]);
-        if (window && !holdsOne)
-            window->hide();
+        if (window && !holdsOne && window->isVisible())
+            WindowSystem::Current().AfterLastFrame(window, [self = std::weak_ptr<Screens*>((*screens)->m_self)] {
+                const auto still = self.lock();
+                if (!still || !(*still)->m_window)
+                    return;
+                for (int id = 0; id < ScreenCount; ++id)
+                    if (ScreenId(id) != ScreenId::intro && (*still)->m_open[size_t(id)])
+                        return;
+                (*still)->m_window->hide();
+            });
     });
 }
 
@@ -289,21 +301,31 @@ void Screens::EndProgram()
         Screen* kept = std::exchange(m_kept[size_t(id)], nullptr);
         if (leave)
             continue;
-        if (screen) {
-            screen->hide();
-            screen->deleteLater();
-        }
+        if (screen)
+            HideAndDelete(screen);
         if (kept)
             kept->deleteLater();
     }
-    if (m_window && !leave) {
-        m_window->hide();
-        m_window->deleteLater();
-    }
+    if (m_window && !leave)
+        HideAndDelete(m_window);
     if (m_ender)
         m_ender();
     else
         QCoreApplication::exit(0);
+}
+
+void Screens::HideAndDelete(QWidget* widget)
+{
+    const auto hide = [widget = QPointer<QWidget>(widget)] {
+        if (!widget)
+            return;
+        widget->hide();
+        widget->deleteLater();
+    };
+    if (widget->isWindow())
+        WindowSystem::Current().AfterLastFrame(widget, hide);
+    else
+        hide();
 }
 
 void Screens::ClosedByUser(Screen* screen)

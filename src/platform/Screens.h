@@ -154,6 +154,9 @@ private:
     // Hides the game's window once no screen is left in it.
     void QueueWindowCheck();
     void HoldWindowsBehind();
+    // Hides a screen or window and lets it go, a window once the window
+    // system has its last frame.
+    static void HideAndDelete(QWidget* widget);
 
     GameContext* m_game = nullptr;
     std::array<Factory, ScreenCount> m_factories;

@@ -9,6 +9,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -23,8 +24,9 @@
 
 namespace {
 
-// Runs a call once the toolkit delivers the window an update it asked for,
-// or once the bound is over; goes with the window.
+// Runs a call as the toolkit delivers the window an update it asked for,
+// before the toolkit paints for it, or once the bound is over; goes with
+// the window.
 class LastFrame final : public QObject {
 public:
     LastFrame(QWindow* window, std::function<void()> then) : QObject(window), m_then(std::move(then))
@@ -37,9 +39,11 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        // The toolkit is still handling its update: the call comes after.
+        // The answer to the last frame is handled, and the frame the toolkit
+        // may paint for this update, with an answer of its own to come, is
+        // not sent yet.
         if (event->type() == QEvent::UpdateRequest)
-            QMetaObject::invokeMethod(this, [this] { Finish(); }, Qt::QueuedConnection);
+            Finish();
         return false;
     }
 
@@ -152,7 +156,9 @@ public:
     // the window is hidden or destroyed while the compositor's answer to its
     // last frame is handled on the toolkit's frame thread, and the program
     // aborts. The toolkit delivers an update asked for only once that answer
-    // is handled: a window hidden after it has no frame callback to free.
+    // is handled, and paints for it after: a window hidden as the update
+    // comes has no frame callback to free. One hidden after that paint
+    // would have a new one.
     void AfterLastFrame(QWidget* window, std::function<void()> then) override
     {
         QWindow* shown = window->windowHandle();
@@ -161,6 +167,25 @@ public:
             return;
         }
         new LastFrame(shown, std::move(then));
+    }
+
+    // A close hides the window at once: a close box's, or the game's own
+    // after a close asked for during a sound, comes while a frame's answer
+    // may be on its way.
+    bool CloseLater(QWidget* window) override
+    {
+        QWindow* shown = window->isWindow() ? window->windowHandle() : nullptr;
+        if (!shown || !shown->isVisible() || shown->property(Closing).toBool())
+            return false;
+        shown->setProperty(Closing, true);
+        AfterLastFrame(window, [window = QPointer<QWidget>(window)] {
+            if (!window)
+                return;
+            window->close();
+            if (QWindow* closed = window->windowHandle())
+                closed->setProperty(Closing, false);
+        });
+        return true;
     }
 
     // Qt's Wayland client draws a title bar of its own where the compositor
@@ -207,6 +232,7 @@ public:
 
 private:
     static constexpr const char* Watched = "varkothSizeBound";
+    static constexpr const char* Closing = "varkothClosing";
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {

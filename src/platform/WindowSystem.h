@@ -31,9 +31,14 @@ public:
     // smaller, it grows to hold the screen.
     virtual void HoldScreen(QWidget*, const QSize&) { }
     // Runs `then` once the window system has taken the window's last
-    // frame, within a bound; at once where there is nothing to wait for.
-    // For a window about to be hidden or destroyed.
+    // frame, within a bound, and before the window sends another; at once
+    // where there is nothing to wait for. For a window to be hidden or
+    // destroyed: `then` hides it.
     virtual void AfterLastFrame(QWidget*, std::function<void()> then) { then(); }
+    // Whether a window's close is to wait for its last frame, as a hide does
+    // (AfterLastFrame): the caller then ignores the close, which comes again
+    // once that frame is taken.
+    virtual bool CloseLater(QWidget*) { return false; }
     // Where the toolkit shows the program's name for an empty caption, the
     // caption is emptied by hand.
     virtual void ClearCaption(QWidget*) { }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/GameWiring.h"
 
-#include "platform/WindowSystem.h"
+#include "platform/ScreenWindow.h"
 #include "state/CreatureTable.h"
 #include "support/Placeholder.h"
 
@@ -10,7 +10,9 @@
 #include <QDeadlineTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 GameWiring::GameWiring(::Dice& dice, ::Sound& sound) : Game(dice, sound)
 {
@@ -22,23 +24,24 @@ GameWiring::GameWiring(::Dice& dice, ::Sound& sound) : Game(dice, sound)
 
 GameWiring::~GameWiring()
 {
-    AwaitLastFrames();
+    std::vector<QPointer<QWidget>> shown;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && (qobject_cast<Screen*>(window) || qobject_cast<ScreenWindow*>(window)))
+            shown.emplace_back(window);
     Screens.EndProgram();
+    // The game's windows go once the window system has their last frames.
+    AwaitWhile([&] {
+        return std::any_of(shown.begin(), shown.end(), [](const QPointer<QWidget>& window) { return window && window->isVisible(); });
+    });
     Settle();
 }
 
-void GameWiring::AwaitLastFrames()
+void GameWiring::AwaitWhile(const std::function<bool()>& waiting)
 {
-    const auto waiting = std::make_shared<int>(0);
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible()) {
-            ++*waiting;
-            WindowSystem::Current().AfterLastFrame(window, [waiting] { --*waiting; });
-        }
     // Each wait has a bound of its own; this one is for a machine too loaded
     // to keep to it.
     const QDeadlineTimer deadline(10000);
-    while (*waiting > 0 && !deadline.hasExpired())
+    while (waiting() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 

@@ -3,6 +3,8 @@
 
 #include "screens/Game.h"
 
+#include <functional>
+
 // The game as main() builds it, around the dice and the sound player given,
 // with the end of the program recorded instead of quitting the event loop.
 // Every test and benchmark that plays through the screens starts from here.
@@ -25,11 +27,8 @@ struct GameWiring : Game {
     // The game screen in front, the title screen not counted; nullptr when
     // only the title is open.
     Screen* Front() const;
-    // Waits until the window system has taken the last frame of every window
-    // shown, as a player's close box or the program's end finds them; on
-    // Wayland a window hidden or destroyed before can abort the program (see
-    // WindowSystem::AfterLastFrame).
-    static void AwaitLastFrames();
+    // Runs the event loop while `waiting` holds, within a bound.
+    static void AwaitWhile(const std::function<bool()>& waiting);
 
     // What returning to the event loop does: timers posted by a handler run,
     // then the closed screens go.

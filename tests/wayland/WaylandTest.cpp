@@ -521,15 +521,12 @@ private Q_SLOTS:
         QWidget* window = names->window();
         VERIFY_MAXIMIZED(window, "the game window");
         QTRY_VERIFY(!title->isVisible());
-        // A player's close box comes to a window at rest.
-        GameFixture::AwaitLastFrames();
         window->close();
         QTRY_VERIFY(!f.Screens.Find(ScreenId::entnam));
         QTRY_VERIFY(!window->isVisible());
         QTRY_VERIFY(title->isVisible());
         VERIFY_MAXIMIZED(title, "the emptied title back");
         QCOMPARE(f.Endings, 0);
-        GameFixture::AwaitLastFrames();
         title->close();
         QTRY_COMPARE(f.Endings, 1);
     }
@@ -556,9 +553,7 @@ private Q_SLOTS:
             VERIFY_TITLE_BAR(bars, window, "board page 1 again");
             f.Click(ScreenId::mainbrd1, mainbrd1::CampButton);
             VERIFY_TITLE_BAR(bars, window, "the camp again");
-            // The save ends the program, which hides the windows: at rest,
-            // their spot taken off.
-            GameFixture::AwaitLastFrames();
+            // The save ends the program, which hides the windows.
             f.Click(ScreenId::camp, camp::SaveButton);
             QCOMPARE(f.Endings, 1);
         }
