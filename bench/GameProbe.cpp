@@ -22,11 +22,12 @@
 #include "combat/comres.h"
 #include "combat/pded.h"
 #include "combat/vict.h"
-#include "platform/Form.h"
+#include "forms/Fonts.h"
+#include "forms/Form.h"
 #include "platform/GameStart.h"
-#include "platform/PicturePrefetch.h"
-#include "platform/Screens.h"
-#include "platform/Sound.h"
+#include "forms/Pictures.h"
+#include "ui/Screens.h"
+#include "sound/DeviceSound.h"
 #include "recruit/recru.h"
 #include "screens/camp.h"
 #include "screens/entnam.h"
@@ -235,7 +236,7 @@ int main(int argc, char** argv)
     if (std::strcmp(mode, "counted") == 0) {
         // The same kingdom, the same draws and the same start every run:
         // the same count.
-        FormLook::AwaitFaceList();
+        Fonts::AwaitFaceList();
         SeededDice seeded { 1 };
         return Turns(count, seeded);
     }

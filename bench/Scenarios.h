@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/Screens.h"
-#include "platform/Sound.h"
+#include "ui/Screens.h"
+#include "sound/Sound.h"
 #include "state/Dice.h"
 #include "state/GameState.h"
 #include "support/GameWiring.h"

@@ -21,7 +21,7 @@
 #include "XServer.h"
 
 #include "platform/GameStart.h"
-#include "platform/Sound.h"
+#include "sound/Sound.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/GameStart.h"
-#include "platform/PicturePrefetch.h"
+#include "forms/Pictures.h"
 #include "platform/QuitSignals.h"
-#include "platform/Sound.h"
+#include "sound/DeviceSound.h"
 #include "platform/WindowSystem.h"
 #include "screens/Game.h"
 #include "screens/intro.h"

@@ -3,7 +3,7 @@
 
 #include "board/SquareDisplay.h"
 #include "board/SquareTurn.h"
-#include "platform/Sound.h"
+#include "sound/Sound.h"
 #include "state/Artwork.h"
 #include "state/GameState.h"
 #include "state/SoundCues.h"

@@ -2,7 +2,7 @@
 #include "board/mainbrd1.h"
 
 #include "board/BoardPage1Rules.h"
-#include "platform/Sound.h"
+#include "sound/Sound.h"
 #include "state/SoundCues.h"
 
 namespace {

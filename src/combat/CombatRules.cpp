@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "combat/CombatRules.h"
 
-#include "combat/EnemyTiers.h"
-#include "platform/Sound.h"
+#include "state/EnemyTiers.h"
+#include "sound/Sound.h"
 #include "state/Dice.h"
 #include "state/SoundCues.h"
 

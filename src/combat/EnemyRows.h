@@ -2,7 +2,7 @@
 #pragma once
 
 #include "combat/CombatRules.h"
-#include "platform/Form.h"
+#include "forms/Form.h"
 #include "state/Artwork.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 
 #include "combat/CombatRules.h"
 #include "combat/EnemyRows.h"
-#include "platform/Sound.h"
+#include "sound/Sound.h"
 #include "state/SoundCues.h"
 
 namespace {

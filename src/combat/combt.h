@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/Screens.h"
+#include "ui/Screens.h"
 
 // The enemy presentation of an ordinary combat.
 class combt : public Screen {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "combat/comdisp.h"
 
-#include "platform/InputGate.h"
-#include "platform/Sound.h"
+#include "ui/InputGate.h"
+#include "sound/Sound.h"
 #include "state/Artwork.h"
 
 #include <QCloseEvent>

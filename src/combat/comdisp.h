@@ -2,7 +2,7 @@
 #pragma once
 
 #include "combat/CombatRules.h"
-#include "platform/Screens.h"
+#include "ui/Screens.h"
 
 #include <array>
 

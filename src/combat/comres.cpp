@@ -2,7 +2,7 @@
 #include "combat/comres.h"
 
 #include "combat/CombatRules.h"
-#include "platform/Sound.h"
+#include "sound/Sound.h"
 #include "state/Artwork.h"
 #include "state/SoundCues.h"
 

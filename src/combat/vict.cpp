@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "combat/vict.h"
 
-#include "platform/Sound.h"
+#include "sound/Sound.h"
 #include "state/Artwork.h"
 #include "state/SoundCues.h"
 

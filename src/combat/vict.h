@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/Screens.h"
+#include "ui/Screens.h"
 
 // The victory screen after the won final combat; its "OK" ends the program.
 class vict : public Screen {

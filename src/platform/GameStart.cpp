@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/GameStart.h"
 
+#include "forms/Fonts.h"
+#include "forms/Form.h"
 #include "platform/DisplayGuard.h"
-#include "platform/Form.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QPalette>
 
-#include <thread>
+#include <QFuture>
+#include <QtConcurrent>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -50,7 +52,7 @@ std::unique_ptr<QApplication> StartGameApplication(int& argc, char** argv)
 {
     // The font configuration takes as long to read as the toolkit to
     // start; the screens' fonts need it only once it has.
-    std::thread fontConfiguration(FormLook::ReadFontConfiguration);
+    QFuture<void> fontConfiguration = QtConcurrent::run(Fonts::ReadConfiguration);
     DisplayGuard displayGuard;
     auto app = std::make_unique<QApplication>(argc, argv);
     displayGuard.Release();
@@ -62,17 +64,17 @@ std::unique_ptr<QApplication> StartGameApplication(int& argc, char** argv)
     // The screen manager decides when the game ends.
     app->setQuitOnLastWindowClosed(false);
     EnterGameFolder();
-    fontConfiguration.join();
+    fontConfiguration.waitForFinished();
     // The accessibility bridge looks for the session bus at its first use;
     // with none, the bus library forks a helper, and a child forked while
     // another thread of the game runs can hang before it starts its
     // program (under the sanitizers it did, and the title never came). It
     // is looked for now, before the game starts threads of its own.
     QAccessible::isActive();
-    FormLook::InstallFonts();
+    Fonts::Install();
     // The first screen is built and shown meanwhile; only its paint needs
     // the toolkit's list of faces.
-    FormLook::ReadFaceListAside();
+    Fonts::ReadFaceListAside();
     // The screens look the same whether their window has the focus or not;
     // with palettes that differ, the focus coming after a screen's first
     // frame would have it painted whole again.

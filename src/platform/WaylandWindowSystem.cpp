@@ -6,6 +6,7 @@
 #include "platform/WindowSystem.h"
 
 #include "platform/DisplayGuard.h"
+#include "platform/NextEvent.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -20,48 +21,11 @@
 #include <dlfcn.h>
 #include <poll.h>
 
+#include <functional>
+#include <memory>
 #include <utility>
 
 namespace {
-
-// Runs a call as the toolkit delivers the window an update it asked for,
-// before the toolkit paints for it, or once the bound is over; goes with
-// the window.
-class LastFrame final : public QObject {
-public:
-    LastFrame(QWindow* window, std::function<void()> then) : QObject(window), m_then(std::move(then))
-    {
-        window->installEventFilter(this);
-        QTimer::singleShot(Bound, this, [this] { Finish(); });
-        window->requestUpdate();
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        // The answer to the last frame is handled, and the frame the toolkit
-        // may paint for this update, with an answer of its own to come, is
-        // not sent yet.
-        if (event->type() == QEvent::UpdateRequest)
-            Finish();
-        return false;
-    }
-
-private:
-    // A compositor may never answer for a window it does not show.
-    static constexpr int Bound = 250;
-
-    void Finish()
-    {
-        if (!m_then)
-            return;
-        const std::function<void()> then = std::exchange(m_then, nullptr);
-        deleteLater();
-        then();
-    }
-
-    std::function<void()> m_then;
-};
 
 // The toolkit's connection, for the display guard, which asks from any thread.
 wl_display* g_display = nullptr;
@@ -127,11 +91,10 @@ public:
     // reader of the connection may, and handed to the toolkit, which turns
     // it into events for the loop. A close box, drawn by the toolkit or by
     // the compositor, is among them.
-    bool CloseRequested() override
+    void TakeInEvents() override
     {
-        TakeInEvents();
+        ReadAndDispatch();
         DisplayGuard::EndIfDisplayLost();
-        return WindowSystem::CloseRequested();
     }
 
     // A maximized window must take the size the compositor configures, and
@@ -166,7 +129,17 @@ public:
             then();
             return;
         }
-        new LastFrame(shown, std::move(then));
+        // As the toolkit delivers the update asked for, before it paints for
+        // it, or once the bound is over: a compositor may never answer for a
+        // window it does not show. Whichever comes first.
+        const auto once = std::make_shared<std::function<void()>>(std::move(then));
+        const auto finish = [once] {
+            if (*once)
+                std::exchange(*once, nullptr)();
+        };
+        NextEvent::Then(shown, QEvent::UpdateRequest, finish, nullptr, NextEvent::When::AtIt);
+        QTimer::singleShot(LastFrameBound, shown, finish);
+        shown->requestUpdate();
     }
 
     // A close hides the window at once: a close box's, or the game's own
@@ -211,7 +184,12 @@ public:
             window->resize(grown);
     }
 
-    void TakeInEvents() override
+private:
+    static constexpr const char* Watched = "varkothSizeBound";
+    static constexpr const char* Closing = "varkothClosing";
+    static constexpr int LastFrameBound = 250;
+
+    void ReadAndDispatch()
     {
         if (!m_prepareRead || !m_readEvents || !m_cancelRead || !m_dispatchPending || !m_flush || !m_fd)
             return;
@@ -229,10 +207,6 @@ public:
             m_cancelRead(m_display);
         m_dispatchPending(m_display);
     }
-
-private:
-    static constexpr const char* Watched = "varkothSizeBound";
-    static constexpr const char* Closing = "varkothClosing";
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {

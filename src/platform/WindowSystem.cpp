@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/WindowSystem.h"
 
+#include "platform/NextEvent.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -31,31 +33,6 @@ WindowSystem& WindowSystem::Current()
     return *current;
 }
 
-namespace {
-// Runs once, when a window is first exposed after it shows: by then the
-// window system has configured it, and its size is the one given.
-class OnceShown final : public QObject {
-public:
-    OnceShown(QWindow* window, std::function<void()> then) : QObject(window), m_then(std::move(then))
-    {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed() && m_then) {
-            std::exchange(m_then, nullptr)();
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_then;
-};
-}
-
 void WindowSystem::ShowMaximized(QWidget* window)
 {
     // The maximized size is the window system's to choose, and a compositor
@@ -64,10 +41,12 @@ void WindowSystem::ShowMaximized(QWidget* window)
     window->setMinimumSize(0, 0);
     window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     window->winId();
-    new OnceShown(window->windowHandle(), [this, shown = QPointer<QWidget>(window)] {
-        if (shown)
-            FixSize(shown);
-    });
+    // Once first exposed after it shows, before the toolkit handles that:
+    // by then the window system has configured it, and its size is the one
+    // given.
+    NextEvent::Then(
+        window->windowHandle(), QEvent::Expose, [this, window] { FixSize(window); }, window, NextEvent::When::AtIt,
+        [](QObject* shown, QEvent*) { return static_cast<QWindow*>(shown)->isExposed(); });
     window->showMaximized();
 }
 

@@ -52,16 +52,16 @@ public:
     // has handled them: a frame painted before a sound that holds the event
     // loop is on the screen when the sound starts.
     virtual void Sync() { }
-    // For a wait that holds the event loop (a synchronous sound): whether
-    // the player has asked for one of the program's windows to close, a
-    // request the event loop is yet to handle. Takes in what the display
-    // server has sent meanwhile; a display that is gone ends the program
-    // (DisplayGuard). Main thread only.
-    virtual bool CloseRequested();
-    // Reads what the display server has sent so far into the toolkit's
-    // queue, without waiting, where the toolkit would read it only once the
-    // event loop runs. Main thread only.
+    // Takes in what the display server has sent so far, without waiting,
+    // which the toolkit takes in only from its event loop: for a wait that
+    // holds the loop (a synchronous sound), and for the input gate, which
+    // drops what came before a screen and nothing later. A display that is
+    // gone ends the program (DisplayGuard). Main thread only.
     virtual void TakeInEvents() { }
+    // Whether the player has asked for one of the program's windows to
+    // close, among what was taken in: a request the event loop is yet to
+    // handle. Main thread only.
+    virtual bool CloseRequested();
     // Milliseconds on the display server's 32-bit clock, the one that
     // stamps its input events; nothing where that clock cannot be read.
     virtual std::optional<uint32_t> InputClock() { return std::nullopt; }

@@ -26,12 +26,14 @@
 #include <chrono>
 #include <memory>
 #include <optional>
-#include <thread>
+#include <functional>
 #include <vector>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <xcb/xcb.h>
+
+#include <poll.h>
 // Xlib names an event type as Qt names one of its own.
 #undef Expose
 
@@ -105,6 +107,9 @@ public:
     // server has drawn it.
     void Sync() override { XSync(m_display, False); }
     std::optional<uint32_t> InputClock() override;
+    // The toolkit's reader thread keeps taking in the server's events while
+    // the event loop is held; they wait in its queue.
+    void TakeInEvents() override { DisplayGuard::EndIfDisplayLost(); }
     bool CloseRequested() override;
 
 private:
@@ -148,53 +153,92 @@ private:
     };
     PaintWatch m_paintWatch { *this };
     QSet<Window> m_gone;
-    // A connection of the clock's own: events on the toolkit's connection
-    // belong to the toolkit.
-    struct Clock {
+    // A connection of the game's own, where the events the game waits for
+    // come to it: those on the toolkit's connection belong to the toolkit,
+    // which reads them on a thread of its own. The server's clock reads
+    // there too.
+    struct Own {
         Display* display = nullptr;
-        Window window = 0;
-        Atom atom = None;
-        ~Clock()
+        Window clockWindow = 0;
+        Atom clockAtom = None;
+        ~Own()
         {
             if (display)
                 XCloseDisplay(display);
         }
     };
-    std::unique_ptr<Clock> m_clock;
-    bool m_clockFailed = false;
+    Own* OwnConnection();
+    // Waits until `done` holds, looking again whenever the server reports
+    // an event of `mask` on `window`, until the deadline; whether it held.
+    bool AwaitEvents(Window window, long mask, const std::function<bool()>& done, std::chrono::steady_clock::time_point deadline);
+    std::unique_ptr<Own> m_own;
+    bool m_ownFailed = false;
 };
+
+X11WindowSystem::Own* X11WindowSystem::OwnConnection()
+{
+    if (m_own || m_ownFailed)
+        return m_own.get();
+    m_ownFailed = true;
+    auto own = std::make_unique<Own>();
+    own->display = XOpenDisplay(DisplayString(m_display));
+    if (!own->display)
+        return nullptr;
+    own->clockWindow = XCreateWindow(own->display, DefaultRootWindow(own->display), -1, -1, 1, 1, 0, CopyFromParent,
+        InputOnly, CopyFromParent, 0, nullptr);
+    XSelectInput(own->display, own->clockWindow, PropertyChangeMask);
+    own->clockAtom = XInternAtom(own->display, "_VARKOTH_CLOCK", False);
+    m_own = std::move(own);
+    m_ownFailed = false;
+    return m_own.get();
+}
 
 std::optional<uint32_t> X11WindowSystem::InputClock()
 {
-    if (!m_clock) {
-        if (m_clockFailed)
-            return std::nullopt;
-        m_clockFailed = true;
-        auto clock = std::make_unique<Clock>();
-        clock->display = XOpenDisplay(DisplayString(m_display));
-        if (!clock->display)
-            return std::nullopt;
-        clock->window = XCreateWindow(clock->display, DefaultRootWindow(clock->display), -1, -1, 1, 1, 0, CopyFromParent,
-            InputOnly, CopyFromParent, 0, nullptr);
-        XSelectInput(clock->display, clock->window, PropertyChangeMask);
-        clock->atom = XInternAtom(clock->display, "_VARKOTH_CLOCK", False);
-        m_clock = std::move(clock);
-        m_clockFailed = false;
-    }
+    Own* own = OwnConnection();
+    if (!own)
+        return std::nullopt;
     // A property change comes back stamped with the server's time.
-    XChangeProperty(m_clock->display, m_clock->window, m_clock->atom, XA_STRING, 8, PropModeAppend, nullptr, 0);
+    XChangeProperty(own->display, own->clockWindow, own->clockAtom, XA_STRING, 8, PropModeAppend, nullptr, 0);
     XEvent event {};
-    XWindowEvent(m_clock->display, m_clock->window, PropertyChangeMask, &event);
+    XWindowEvent(own->display, own->clockWindow, PropertyChangeMask, &event);
     return uint32_t(event.xproperty.time);
 }
 
-// The toolkit's reader thread keeps taking in the server's events while the
-// event loop is held; they wait in its queue. A close is the window
-// manager's delete request, or a window of the game's destroyed from outside
-// (a window the toolkit destroyed itself has left its widget by then).
+bool X11WindowSystem::AwaitEvents(Window window, long mask, const std::function<bool()>& done, std::chrono::steady_clock::time_point deadline)
+{
+    if (done())
+        return true;
+    Own* own = OwnConnection();
+    if (!own)
+        return false;
+    // Looked at again once the events are asked for, so that none is missed.
+    XSelectInput(own->display, window, mask);
+    XSync(own->display, False);
+    bool held = done();
+    while (!held) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            break;
+        if (XPending(own->display) == 0) {
+            pollfd connection { ConnectionNumber(own->display), POLLIN, 0 };
+            ::poll(&connection, 1, int(left.count()) + 1);
+        }
+        XEvent event {};
+        while (XPending(own->display) > 0)
+            XNextEvent(own->display, &event);
+        held = done();
+    }
+    XSelectInput(own->display, window, NoEventMask);
+    XSync(own->display, True);
+    return held;
+}
+
+// A close is the window manager's delete request, or a window of the game's
+// destroyed from outside (a window the toolkit destroyed itself has left its
+// widget by then), in the toolkit's queue of what the server sent.
 bool X11WindowSystem::CloseRequested()
 {
-    DisplayGuard::EndIfDisplayLost();
     if (WindowSystem::CloseRequested())
         return true;
 #ifdef VARKOTH_QT_PRIVATE
@@ -257,14 +301,9 @@ std::optional<QMargins> X11WindowSystem::Frame(QWidget* window)
     // machine it may take a good part of a second: shown before the answer,
     // the window would be drawn once at the size of the whole screen and
     // again at its own. One that never answers costs the bound, once.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (!m_frame) {
-        XSync(m_display, False);
-        m_frame = FrameOf(id);
-        if (m_frame || std::chrono::steady_clock::now() >= deadline)
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    XFlush(m_display);
+    AwaitEvents(id, PropertyChangeMask, [&] { return (m_frame = FrameOf(id)).has_value(); },
+        std::chrono::steady_clock::now() + std::chrono::seconds(2));
     return m_frame;
 }
 
@@ -287,16 +326,15 @@ void X11WindowSystem::Place(QWidget* window, const QMargins& frame)
 // it take a good part of a second.
 void X11WindowSystem::AwaitSize(Window window, const QSize& size)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    for (;;) {
+    XFlush(m_display);
+    AwaitEvents(window, StructureNotifyMask, [&] {
         Window root = 0;
         int x = 0, y = 0;
         unsigned width = 0, height = 0, border = 0, depth = 0;
-        if (!XGetGeometry(m_display, window, &root, &x, &y, &width, &height, &border, &depth)
-            || QSize(int(width), int(height)) == size || std::chrono::steady_clock::now() >= deadline)
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+        // A window gone has no size to wait for.
+        return !XGetGeometry(m_display, window, &root, &x, &y, &width, &height, &border, &depth)
+            || QSize(int(width), int(height)) == size;
+    }, std::chrono::steady_clock::now() + std::chrono::seconds(2));
 }
 
 void X11WindowSystem::ShowMaximized(QWidget* window)

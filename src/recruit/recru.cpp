@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recruit/recru.h"
 
-#include "platform/Sound.h"
+#include "sound/Sound.h"
 #include "state/Artwork.h"
 #include "state/CreatureTable.h"
 #include "state/Dice.h"

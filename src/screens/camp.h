@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/Screens.h"
+#include "ui/Screens.h"
 #include "state/GameState.h"
 
 #include <array>

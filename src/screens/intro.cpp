@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/intro.h"
 
-#include "platform/Sound.h"
+#include "sound/Sound.h"
 #include "state/GameState.h"
 #include "state/SaveGame.h"
 #include "state/Artwork.h"

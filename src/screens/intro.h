@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/Screens.h"
+#include "ui/Screens.h"
 
 // The title screen: the first screen of every run, emptied and sent behind
 // when a new game starts, never closed by the game.

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "state/PlayerFiles.h"
 
-#include "state/SaveGame.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>

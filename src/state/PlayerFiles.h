@@ -4,6 +4,11 @@
 #include <QFile>
 #include <QString>
 
+// Fixed names in the player's folder: nothing the player types ever becomes
+// part of a path.
+inline constexpr const char* SavedGameFile = "varkoth.sav";
+inline constexpr const char* SavedGameMarkerFile = "svi.vrk";
+
 // The player's own files, the saved game and its marker, live in the
 // per-user data folder ($XDG_DATA_HOME/varkoth), never in the game folder:
 // an installed game folder is read-only and shared.

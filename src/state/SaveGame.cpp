@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "state/SaveGame.h"
 
-#include "combat/EnemyTiers.h"
+#include "state/EnemyTiers.h"
 #include "state/CreatureTable.h"
 #include "state/Kingdom.h"
 #include "state/TerrainCatalogue.h"

@@ -8,11 +8,6 @@
 
 #include <optional>
 
-// Fixed names in the player's folder: nothing the player types ever becomes
-// part of a path.
-inline constexpr const char* SavedGameFile = "varkoth.sav";
-inline constexpr const char* SavedGameMarkerFile = "svi.vrk";
-
 inline constexpr const char* SavedGameFormat = "varkoth-save";
 inline constexpr int SavedGameVersion = 1;
 // A saved game is a few kilobytes; anything far larger is refused unread.

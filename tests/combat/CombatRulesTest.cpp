@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "combat/CombatRules.h"
-#include "combat/EnemyTiers.h"
+#include "state/EnemyTiers.h"
 #include "state/SoundCues.h"
 #include "support/RecordingSound.h"
 #include "support/ScriptedDice.h"

@@ -3,7 +3,7 @@
 // for the screens' own pictures inside the program, and can be read, by any
 // user: the generated art must never fall behind the tables.
 
-#include "platform/Form.h"
+#include "forms/Form.h"
 #include "state/Artwork.h"
 #include "state/CreatureTable.h"
 #include "state/SoundCues.h"

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/GameStart.h"
-#include "platform/InputGate.h"
-#include "platform/PicturePrefetch.h"
+#include "ui/InputGate.h"
+#include "forms/Pictures.h"
 #include "platform/QuitSignals.h"
-#include "platform/SoundDevice.h"
+#include "sound/DeviceSound.h"
+#include "sound/SoundDevice.h"
 #include "support/GameFixture.h"
 #include "support/Placeholder.h"
 

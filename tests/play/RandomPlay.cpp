@@ -2,8 +2,8 @@
 #include "play/RandomPlay.h"
 
 #include "board/mainbrd1.h"
-#include "platform/Form.h"
-#include "platform/Screens.h"
+#include "forms/Form.h"
+#include "ui/Screens.h"
 #include "recruit/recru.h"
 #include "screens/camp.h"
 #include "screens/entnam.h"

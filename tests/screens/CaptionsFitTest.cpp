@@ -8,16 +8,17 @@
 #include "board/BoardPage.h"
 #include "board/mainbrd1.h"
 #include "combat/CombatRules.h"
+#include "combat/EnemyRows.h"
 #include "combat/comdisp.h"
 #include "combat/comres.h"
-#include "combat/EnemyRows.h"
-#include "combat/EnemyTiers.h"
+#include "forms/Fonts.h"
 #include "recruit/recru.h"
 #include "screens/camp.h"
 #include "screens/entnam.h"
 #include "screens/intro.h"
 #include "state/CreatureTable.h"
 #include "state/Dice.h"
+#include "state/EnemyTiers.h"
 #include "state/Kingdom.h"
 #include "state/SaveGame.h"
 #include "state/TerrainCatalogue.h"
@@ -552,8 +553,8 @@ class CaptionsFitTest : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        FormLook::ReadFontConfiguration();
-        FormLook::InstallFonts();
+        Fonts::ReadConfiguration();
+        Fonts::Install();
     }
 
     void everyTextFitsItsLabel_data()
@@ -825,7 +826,7 @@ private Q_SLOTS:
         QTEST(QFontInfo(QFont(design)).family().section(QStringLiteral(" ["), 0, 0), "face");
         // The screens name the face at hand themselves, and it is the one
         // the toolkit finds for the design's name.
-        QTEST(FormLook::DesignFamily(design), "face");
+        QTEST(Fonts::DesignFamily(design), "face");
     }
 
 };

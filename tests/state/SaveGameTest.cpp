@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "combat/EnemyTiers.h"
+#include "state/EnemyTiers.h"
 #include "state/CreatureTable.h"
 #include "state/GameState.h"
 #include "state/SaveGame.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/GameWiring.h"
 
-#include "platform/ScreenWindow.h"
 #include "state/CreatureTable.h"
 #include "support/Placeholder.h"
+#include "ui/ScreenWindow.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/Screens.h"
+#include "ui/Screens.h"
 
 // A stand-in for a screen a test does not look at: its caption and a way
 // back to the kingdom, nothing more.

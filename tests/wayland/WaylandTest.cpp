@@ -11,7 +11,7 @@
 #include "board/mainbrd1.h"
 #include "combat/EnemyRows.h"
 #include "combat/comdisp.h"
-#include "platform/InputGate.h"
+#include "forms/Fonts.h"
 #include "screens/camp.h"
 #include "screens/entnam.h"
 #include "screens/intro.h"
@@ -19,6 +19,7 @@
 #include "support/GameFixture.h"
 #include "support/SeededDice.h"
 #include "support/TemporaryPlayerFolder.h"
+#include "ui/InputGate.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -323,7 +324,7 @@ private Q_SLOTS:
     {
         QVERIFY2(QGuiApplication::platformName().startsWith(QLatin1String("wayland")),
             qPrintable(QStringLiteral("runs under Qt's Wayland platform, not %1").arg(QGuiApplication::platformName())));
-        FormLook::InstallFonts();
+        Fonts::Install();
         m_player = std::make_unique<TemporaryPlayerFolder>();
     }
 

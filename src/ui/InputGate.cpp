@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/InputGate.h"
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QInputEvent>
+#include <QPointer>
+#include <QStyleHints>
+#include <QWindow>
+
+#include <cstdlib>
+
+#include "platform/WindowSystem.h"
+
+#ifdef VARKOTH_QT_PRIVATE
+#include <qpa/qwindowsysteminterface.h>
+#endif
+
+namespace {
+
+// Lives as long as the application: every input event passes it.
+class Gate final : public QObject {
+public:
+    explicit Gate(QObject* parent) : QObject(parent) { QCoreApplication::instance()->installEventFilter(this); }
+
+    void CloseUntilNow()
+    {
+        // A press still to come may be the second of a double-click whose
+        // first made the screen now in front.
+        m_beforeScreen = m_lastPress;
+        if (const std::optional<uint32_t> now = WindowSystem::Current().InputClock()) {
+            m_cutoff = now;
+            return;
+        }
+        // No clock to compare with: what has reached the game by now is
+        // dropped, and nothing later. Running the event loop here would
+        // take in what comes while it paints, a click made on the screen
+        // shown among it.
+        m_dropAll = true;
+        WindowSystem::Current().TakeInEvents();
+#ifdef VARKOTH_QT_PRIVATE
+        QWindowSystemInterface::flushWindowSystemEvents();
+#else
+        QCoreApplication::processEvents();
+#endif
+        m_dropAll = false;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!InputGate::IsPlayerInput(event))
+            return QObject::eventFilter(watched, event);
+        if (m_dropAll)
+            return true;
+        // An event stamped 0 was made by the program, not by the player
+        // through the window system, whose clock never reads 0.
+        const auto* input = static_cast<const QInputEvent*>(event);
+        if (m_cutoff && input->timestamp() != 0 && InputGate::MadeBefore(uint32_t(input->timestamp()), *m_cutoff))
+            return true;
+        // A mouse event reaches the window first, then the widget in it:
+        // the window's copy is the one that counts.
+        if (input->timestamp() != 0 && qobject_cast<QWindow*>(watched))
+            return SecondPressDropped(event);
+        return false;
+    }
+
+private:
+    // Drops the second press of a double-click that spans a new screen, with
+    // its release and the double-click the toolkit makes of it.
+    bool SecondPressDropped(QEvent* event)
+    {
+        const auto* mouse = dynamic_cast<const QMouseEvent*>(event);
+        if (!mouse)
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            const QPoint at = mouse->globalPosition().toPoint();
+            const InputGate::Press press { uint32_t(mouse->timestamp()), at.x(), at.y() };
+            const QStyleHints* hints = QGuiApplication::styleHints();
+            m_droppingPress = m_beforeScreen
+                && InputGate::SecondOfDoubleClick(*m_beforeScreen, press, hints->mouseDoubleClickInterval(), hints->mouseDoubleClickDistance());
+            m_beforeScreen.reset();
+            m_lastPress = press;
+            return m_droppingPress;
+        }
+        case QEvent::MouseButtonDblClick:
+            return m_droppingPress;
+        case QEvent::MouseButtonRelease:
+            return std::exchange(m_droppingPress, false);
+        default:
+            return false;
+        }
+    }
+
+    std::optional<uint32_t> m_cutoff;
+    bool m_dropAll = false;
+    std::optional<InputGate::Press> m_lastPress; // the last press the player made
+    std::optional<InputGate::Press> m_beforeScreen; // the last one before the screen in front opened
+    bool m_droppingPress = false; // until the dropped press's release
+};
+
+Gate* TheGate()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    // Only a window system delivers input of its own; the offscreen
+    // platform gets none but what tests send.
+    if (!app || QGuiApplication::platformName() == QLatin1String("offscreen")
+        || QGuiApplication::platformName() == QLatin1String("minimal"))
+        return nullptr;
+    static QPointer<Gate> gate;
+    if (!gate)
+        gate = new Gate(app);
+    return gate;
+}
+
+}
+
+namespace InputGate {
+
+void Watch()
+{
+    TheGate();
+}
+
+void DropInputMadeSoFar()
+{
+    if (Gate* gate = TheGate())
+        gate->CloseUntilNow();
+}
+
+bool MadeBefore(uint32_t eventTime, uint32_t cutoff)
+{
+    return int32_t(eventTime - cutoff) < 0;
+}
+
+bool SecondOfDoubleClick(const Press& first, const Press& second, int intervalMs, int distance)
+{
+    const uint32_t apart = second.Time - first.Time;
+    return int32_t(apart) >= 0 && apart < uint32_t(intervalMs) && std::abs(second.X - first.X) <= distance
+        && std::abs(second.Y - first.Y) <= distance;
+}
+
+bool IsPlayerInput(const QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}
