@@ -1,24 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/Screens.h"
+#include "combat/EndingScreen.h"
 
 // The defeat screen after any lost combat; its "OK" ends the program.
-class pded : public Screen {
+class pded : public EndingScreen {
     Q_OBJECT
 public:
     explicit pded(GameContext& game);
 
-    // The controls the game reaches, by what they are.
-    static constexpr const char* OkButton = "Label3";
-    static constexpr const char* OkPlate = "Image3";
-    static constexpr const char* StoryLabel = "Label1";
-    static constexpr const char* TitleLabel = "Label2";
-    static constexpr const char* DefeatPicture = "Image1";
+    static constexpr const char* DefeatPicture = Picture;
     void Load() override { ShowDefeat(); }
 
-    void ShowDefeat();
-    void EndAfterDefeat();
+    void ShowDefeat() { PlayOpening(); }
+    void EndAfterDefeat() { EndGame(); }
 };
 
 inline constexpr const char* DefeatText =

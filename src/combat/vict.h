@@ -1,24 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/Screens.h"
+#include "combat/EndingScreen.h"
 
 // The victory screen after the won final combat; its "OK" ends the program.
-class vict : public Screen {
+class vict : public EndingScreen {
     Q_OBJECT
 public:
     explicit vict(GameContext& game);
 
-    // The controls the game reaches, by what they are.
-    static constexpr const char* OkButton = "Label3";
-    static constexpr const char* OkPlate = "Image3";
-    static constexpr const char* StoryLabel = "Label1";
-    static constexpr const char* TitleLabel = "Label2";
-    static constexpr const char* VictoryPicture = "Image1";
+    static constexpr const char* VictoryPicture = Picture;
     void Load() override { ShowFinalVictory(); }
 
-    void ShowFinalVictory();
-    void EndAfterFinalVictory();
+    void ShowFinalVictory() { PlayOpening(); }
+    void EndAfterFinalVictory() { EndGame(); }
 };
 
 // Two blanks after the second "Vultmor." belong to the text.
