@@ -53,6 +53,21 @@ ControlDesign Plate(const char* name, int labelLeft, int labelTop)
              .Width = 2415, .Height = 615, .Picture = Artwork::BoardPlate };
 }
 
+const PageDescription Pages[] = {
+    { .Page = 1, .Id = ScreenId::mainbrd1, .Caption = "The Kingdom of Vaskor: #1-20", .Icon = nullptr,
+      .Buttons = { { BoardPage::LowerPageButton, "# 21-40", 6000, 7920, BoardPage::LowerPagePlate, ScreenId::mainbrd2 },
+                   { BoardPage::UpperPageButton, "# 41-60", 8760, 7920, BoardPage::UpperPagePlate, ScreenId::mainbrd3 } },
+      .HasStrip = true, .Displays = { { 1, 7 }, { 8, 15 }, { 16, 20 } } },
+    { .Page = 2, .Id = ScreenId::mainbrd2, .Caption = "The Kingdom of Vaskor: #21-40", .Icon = Artwork::CastleIcon,
+      .Buttons = { { BoardPage::LowerPageButton, "# 1-20", 3000, 7680, BoardPage::LowerPagePlate, ScreenId::mainbrd1 },
+                   { BoardPage::UpperPageButton, "# 41-60", 6240, 7680, BoardPage::UpperPagePlate, ScreenId::mainbrd3 } },
+      .HasStrip = false, .Displays = { { 21, 27 }, { 28, 35 }, { 36, 40 } } },
+    { .Page = 3, .Id = ScreenId::mainbrd3, .Caption = "The Kingdom of Vaskor: #41-60", .Icon = nullptr,
+      .Buttons = { { BoardPage::LowerPageButton, "# 1-20", 3120, 7680, BoardPage::LowerPagePlate, ScreenId::mainbrd1 },
+                   { BoardPage::UpperPageButton, "# 21-40", 6360, 7680, BoardPage::UpperPagePlate, ScreenId::mainbrd2 } },
+      .HasStrip = false, .Displays = { { 41, 47 }, { 48, 55 }, { 56, 60 } } },
+};
+
 // Built once per page and kept: the rows point into the builder's texts.
 std::span<const ControlDesign> PageDesign(const PageDescription& page)
 {
@@ -102,6 +117,8 @@ std::span<const ControlDesign> PageDesign(const PageDescription& page)
 
 }
 
+BoardPage::BoardPage(GameContext& game, int page) : BoardPage(game, Pages[page - 1]) { }
+
 BoardPage::BoardPage(GameContext& game, const PageDescription& page)
     : Screen(game, page.Id, FormDesign { .Caption = page.Caption, .Width = 11520, .Height = 8625, .Icon = page.Icon },
              PageDesign(page))
@@ -141,6 +158,12 @@ void BoardPage::ShowDesignAgain()
         if (!look.Owned)
             SquareImage(p)->setEnabled(true);
     }
+}
+
+void BoardPage::ShowBoardSquares()
+{
+    for (const SquareRun& run : m_page.Displays)
+        ShowSquares(run.First, run.Last);
 }
 
 void BoardPage::ShowSquares(int first, int last)

@@ -12,6 +12,11 @@ struct PageButton {
     ScreenId Target;
 };
 
+// The squares one display procedure of a page shows, first to last.
+struct SquareRun {
+    int First, Last;
+};
+
 // What sets one board page apart from the other two.
 struct PageDescription {
     int Page; // 1-3: shows squares 20 x (page - 1) + 1 ... + 20
@@ -20,6 +25,10 @@ struct PageDescription {
     const char* Icon; // nullptr: the game icon
     PageButton Buttons[2];
     bool HasStrip; // "Recruit", "Camp" and the two gold labels
+    // The page's three display procedures, in the order its display runs
+    // them: ShowSquares01To07, ShowSquares08To15 and ShowSquares16To20 on
+    // page 1, and so on.
+    SquareRun Displays[3];
 };
 
 // The frame the three board pages share: twenty square cells in five columns
@@ -27,7 +36,12 @@ struct PageDescription {
 class BoardPage : public Screen {
     Q_OBJECT
 public:
-    BoardPage(GameContext& game, const PageDescription& page);
+    // Board page `page`, 1-3, as its description sets it apart.
+    BoardPage(GameContext& game, int page);
+
+    // A page's loading shows its squares and nothing else (LoadBoardPage2,
+    // LoadBoardPage3); board page 1's does more.
+    void Load() override { ShowBoardSquares(); }
 
     // The controls the game reaches, by what they are. Cell p (1-20) holds
     // a square's picture box and its name and yield labels.
@@ -68,9 +82,10 @@ protected:
     void ShowSquares(int first, int last);
     // Shows the page's twenty squares through its three display procedures,
     // in the game's order.
-    virtual void ShowBoardSquares() = 0;
+    void ShowBoardSquares();
 
 private:
+    BoardPage(GameContext& game, const PageDescription& page);
     void ShowSquare(int square);
 
     const PageDescription& m_page;

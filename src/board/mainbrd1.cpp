@@ -5,16 +5,7 @@
 #include "sound/Sound.h"
 #include "state/SoundCues.h"
 
-namespace {
-const PageDescription Page1 {
-    .Page = 1, .Id = ScreenId::mainbrd1, .Caption = "The Kingdom of Vaskor: #1-20", .Icon = nullptr,
-    .Buttons = { { BoardPage::LowerPageButton, "# 21-40", 6000, 7920, BoardPage::LowerPagePlate, ScreenId::mainbrd2 },
-                 { BoardPage::UpperPageButton, "# 41-60", 8760, 7920, BoardPage::UpperPagePlate, ScreenId::mainbrd3 } },
-    .HasStrip = true,
-};
-}
-
-mainbrd1::mainbrd1(GameContext& game) : BoardPage(game, Page1)
+mainbrd1::mainbrd1(GameContext& game) : BoardPage(game, 1)
 {
     connect(Label(RecruitButton), &FormLabel::clicked, this, &mainbrd1::OpenRecruiting);
     connect(Label(CampButton), &FormLabel::clicked, this, &mainbrd1::OpenCamp);
@@ -27,13 +18,6 @@ void mainbrd1::LoadBoardPage1()
     Label(RecruitButton)->setEnabled(strip.RecruitEnabled);
     Label(GoldCollectedLabel)->setText(strip.GoldCollected);
     Label(TreasuryLabel)->setText(strip.Treasury);
-}
-
-void mainbrd1::ShowBoardSquares()
-{
-    ShowSquares01To07();
-    ShowSquares08To15();
-    ShowSquares16To20();
 }
 
 void mainbrd1::OpenRecruiting()

@@ -17,12 +17,4 @@ public:
     void LoadBoardPage1();
     void OpenRecruiting();
     void OpenCamp();
-
-protected:
-    void ShowBoardSquares() override;
-
-private:
-    void ShowSquares01To07() { ShowSquares(1, 7); }
-    void ShowSquares08To15() { ShowSquares(8, 15); }
-    void ShowSquares16To20() { ShowSquares(16, 20); }
 };

@@ -3,19 +3,10 @@
 
 #include "board/BoardPage.h"
 
-// Board page 3, squares 41-60.
+// Board page 3, squares 41-60, as its description sets it apart. Its
+// loading, LoadBoardPage3, shows its squares and nothing else.
 class mainbrd3 : public BoardPage {
     Q_OBJECT
 public:
-    explicit mainbrd3(GameContext& game);
-    void Load() override { LoadBoardPage3(); }
-    void LoadBoardPage3() { ShowBoardSquares(); }
-
-protected:
-    void ShowBoardSquares() override;
-
-private:
-    void ShowSquares41To47() { ShowSquares(41, 47); }
-    void ShowSquares48To55() { ShowSquares(48, 55); }
-    void ShowSquares56To60() { ShowSquares(56, 60); }
+    explicit mainbrd3(GameContext& game) : BoardPage(game, 3) { }
 };
