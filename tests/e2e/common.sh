@@ -51,6 +51,33 @@ trap cleanup EXIT
 alive() { [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; }
 now_ms() { date +%s%3N; }
 
+# Whether the game's main thread has ended: the process is gone, or a
+# zombie that its other threads, dying, still hold.
+main_thread_ended() {
+  [ -r "/proc/$1/stat" ] || return 0
+  [ "$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1)" = Z ]
+}
+# Waits up to `$1` ms from `$2` (now_ms) for the game to end. Ended, it
+# sets `end_rc`, its exit status, and `end_ms`, when its main thread ended;
+# still there, it is killed, and the wait fails.
+await_end() {
+  local within_ms="$1" started="$2"
+  end_ms=""; end_rc=""
+  while [ $(( $(now_ms) - started )) -le "$within_ms" ]; do
+    [ -z "$end_ms" ] && main_thread_ended "$pid" && end_ms=$(( $(now_ms) - started ))
+    alive || break
+    sleep 0.01
+  done
+  if alive; then
+    kill -KILL "$pid"; wait "$pid" 2>/dev/null; pid=""
+    return 1
+  fi
+  [ -n "$end_ms" ] || end_ms=$(( $(now_ms) - started ))
+  wait "$pid"; end_rc=$?
+  pid=""
+  step_what=""
+}
+
 # The game runs as a player runs it: without the right to raise its own
 # priority, which only root has. Given it, SDL runs its audio thread at the
 # top priority, and on a device that never blocks (ALSA's null device) that

@@ -43,16 +43,12 @@ for moment in title page sound; do
     alive || die "$moment: the game ended before its display"
     started=$(now_ms)
     kill -KILL "$xvfb"
-    while alive && [ $(( $(now_ms) - started )) -le $(( wait_seconds * 1000 )) ]; do sleep 0.01; done
-    ended_ms=$(( $(now_ms) - started ))
-    alive && die "$moment: the game outlived its display"
-    wait "$pid"; rc=$?
-    pid=""
-    [ "$rc" -eq 1 ] || fail "$moment: the game exited with $rc instead of 1"
-    [ "$ended_ms" -le "$end_within_ms" ] || fail "$moment: the game ended $ended_ms ms after its display"
+    await_end $(( wait_seconds * 1000 )) "$started" || die "$moment: the game outlived its display"
+    [ "$end_rc" -eq 1 ] || fail "$moment: the game exited with $end_rc instead of 1"
+    [ "$end_ms" -le "$end_within_ms" ] || fail "$moment: the game ended $end_ms ms after its display"
     [ "$(cat "$work/err")" = "$lost_line" ] || fail "$moment: the game said [$(paste -sd '|' "$work/err")]"
     [ -s "$work/out" ] && fail "$moment: the game printed to its output: $(cat "$work/out")"
-    log "$moment: exit $rc after $ended_ms ms"
+    log "$moment: exit $end_rc after $end_ms ms"
     exit "$failures"
   ) || failures=$((failures + 1))
 done

@@ -43,22 +43,12 @@ start_game() {
 
 # Sends the signal and expects a clean exit within `$2` seconds.
 expect_clean_end() {
-  local signal="$1" within="$2" what="$3" started=$SECONDS rc deadline
+  local signal="$1" within="$2" what="$3" started
+  started=$(now_ms)
   kill -"$signal" "$pid"
-  deadline=$((SECONDS + within))
-  while kill -0 "$pid" 2>/dev/null && [ $SECONDS -lt $deadline ]; do
-    sleep 0.05
-  done
-  if kill -0 "$pid" 2>/dev/null; then
-    fail "SIG$signal $what: the game did not end within $within s"
-    kill -KILL "$pid"; wait "$pid" 2>/dev/null; pid=""
-    return
-  fi
-  wait "$pid"; rc=$?
-  pid=""
-  step_what=""
-  [ "$rc" -eq 0 ] || fail "SIG$signal $what: the game exited with $rc"
-  log "SIG$signal $what: exit $rc after $(( SECONDS - started )) s"
+  await_end $(( within * 1000 )) "$started" || { fail "SIG$signal $what: the game did not end within $within s"; return; }
+  [ "$end_rc" -eq 0 ] || fail "SIG$signal $what: the game exited with $end_rc"
+  log "SIG$signal $what: exit $end_rc after $end_ms ms"
 }
 
 # From the title to the first square turn; leaves board page 1 waiting on

@@ -41,13 +41,6 @@ readonly end_within_ms=3000
 # took up to some 3 s more. A process still there after this did not end.
 readonly gone_within_ms=15000
 
-# Whether the game's main thread has ended: the process is gone, or a
-# zombie that its other threads, dying, still hold.
-main_thread_ended() {
-  [ -r "/proc/$1/stat" ] || return 0
-  [ "$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1)" = Z ]
-}
-
 # ---- what the binaries need ----------------------------------------------------
 needed() { readelf -d "$1" | awk '/\(NEEDED\)/ { print $5 }' | tr -d '[]'; }
 needed "$game_binary" | grep -q '^libSDL2' && fail "the game itself needs SDL2: $(needed "$game_binary" | paste -sd ' ')"
@@ -87,24 +80,11 @@ play_a_turn() {
 
 # The game's end after `$2`, done at `$3` (now_ms): exit 0, at once.
 expect_end_since() {
-  local what="$1" how="$2" started="$3" rc ended_ms=""
-  while [ $(( $(now_ms) - started )) -le "$gone_within_ms" ]; do
-    [ -z "$ended_ms" ] && main_thread_ended "$pid" && ended_ms=$(( $(now_ms) - started ))
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.01
-  done
-  if kill -0 "$pid" 2>/dev/null; then
-    fail "$what: $how did not end the game within $(( gone_within_ms / 1000 )) s"
-    kill -KILL "$pid"; wait "$pid" 2>/dev/null; pid=""
-    return
-  fi
-  [ -n "$ended_ms" ] || ended_ms=$(( $(now_ms) - started ))
-  wait "$pid"; rc=$?
-  pid=""
-  step_what=""
-  [ "$rc" -eq 0 ] || fail "$what: $how ended the game with $rc"
-  [ "$ended_ms" -le "$end_within_ms" ] || fail "$what: $how took $ended_ms ms to end the game"
-  log "$what: $how ended the game with $rc after $ended_ms ms"
+  local what="$1" how="$2" started="$3"
+  await_end "$gone_within_ms" "$started" || { fail "$what: $how did not end the game within $(( gone_within_ms / 1000 )) s"; return; }
+  [ "$end_rc" -eq 0 ] || fail "$what: $how ended the game with $end_rc"
+  [ "$end_ms" -le "$end_within_ms" ] || fail "$what: $how took $end_ms ms to end the game"
+  log "$what: $how ended the game with $end_rc after $end_ms ms"
 }
 # SIGTERM, and the game's end: exit 0, at once.
 expect_quick_end() {

@@ -160,13 +160,10 @@ during_fight() {
   # The fight's background shows where the button was.
   await_look below "$(awk -v b="$shown" 'BEGIN { print b / 2 }')" "the fight's button hidden" $FIGHT_PLATE
 }
-# Waits for the game's end; `rc` is its exit status.
+# Waits for the game's end since `$2` (now_ms; now, where none is given):
+# `end_rc` is its exit status, `end_ms` when it ended.
 end_of_game() {
-  local deadline=$((SECONDS + wait_seconds))
-  while alive && [ $SECONDS -lt $deadline ]; do sleep 0.02; done
-  alive && die "$1: the game did not end"
-  wait "$pid"; rc=$?
-  pid=""
+  await_end $(( wait_seconds * 1000 )) "${2:-$(now_ms)}" || die "$1: the game did not end"
 }
 
 # A saved game whose castle is square 1, for the fight.
@@ -178,7 +175,7 @@ from=$(requests); click_control $PAGE1_CAMP
 await_caption "$CAPTION_CAMP" "$from"
 click_control $CAMP_SAVE
 end_of_game "the save"
-[ "$rc" = 0 ] || die "the game exited with $rc after its save"
+[ "$end_rc" = 0 ] || die "the game exited with $end_rc after its save"
 move_castle "$XDG_DATA_HOME/varkoth/varkoth.sav" 1
 mv "$XDG_DATA_HOME/varkoth" "$work/castle"
 kill "$wm"; wait "$wm" 2>/dev/null; wm=""
@@ -213,16 +210,15 @@ for case in "close square" "close fight" "lost title" "lost page" "lost square";
     log "$what: the game's window went after $gone_ms ms"
     point_at $CLOSE_BOX; xdotool click 1
     end_of_game "$what"
-    [ "$rc" = 0 ] || fail "$what: the title's close ended the game with $rc"
+    [ "$end_rc" = 0 ] || fail "$what: the title's close ended the game with $end_rc"
   else
     kill -KILL "$wm"; wait "$wm" 2>/dev/null; wm=""
-    end_of_game "$what"
-    ended_ms=$(( $(now_ms) - started ))
-    [ "$rc" = 1 ] || fail "$what: the game exited with $rc instead of 1"
-    [ "$ended_ms" -le "$within_ms" ] || fail "$what: the game ended $ended_ms ms after the compositor"
+    end_of_game "$what" "$started"
+    [ "$end_rc" = 1 ] || fail "$what: the game exited with $end_rc instead of 1"
+    [ "$end_ms" -le "$within_ms" ] || fail "$what: the game ended $end_ms ms after the compositor"
     said=$(grep -v '^\[' "$work/game.log")
     [ "$said" = "$lost_line" ] || fail "$what: the game said [$(printf '%s' "$said" | paste -sd '|')]"
-    log "$what: exit $rc after $ended_ms ms"
+    log "$what: exit $end_rc after $end_ms ms"
   fi
   grep -E 'Protocol error|protocol error|@[0-9]+: error [0-9]+:' "$work/game.log" >&2 && fail "$what: a protocol error"
   [ -n "$wm" ] && { kill "$wm"; wait "$wm" 2>/dev/null; wm=""; }
