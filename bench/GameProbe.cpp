@@ -24,17 +24,17 @@
 #include "combat/vict.h"
 #include "forms/Fonts.h"
 #include "forms/Form.h"
-#include "platform/GameStart.h"
 #include "forms/Pictures.h"
-#include "ui/Screens.h"
-#include "sound/DeviceSound.h"
+#include "platform/GameStart.h"
 #include "recruit/recru.h"
 #include "screens/camp.h"
 #include "screens/entnam.h"
 #include "screens/intro.h"
+#include "sound/DeviceSound.h"
 #include "state/Dice.h"
 #include "state/GameState.h"
 #include "state/SoundCues.h"
+#include "ui/Screens.h"
 
 #include <QApplication>
 #include <QLineEdit>

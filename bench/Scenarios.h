@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/Screens.h"
 #include "sound/Sound.h"
 #include "state/Dice.h"
 #include "state/GameState.h"
 #include "support/GameWiring.h"
 #include "support/RecordingSound.h"
+#include "ui/Screens.h"
 
 #include <QString>
 

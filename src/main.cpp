@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/GameStart.h"
 #include "forms/Pictures.h"
+#include "platform/GameStart.h"
 #include "platform/QuitSignals.h"
-#include "sound/DeviceSound.h"
 #include "platform/WindowSystem.h"
 #include "screens/Game.h"
 #include "screens/intro.h"
+#include "sound/DeviceSound.h"
 #include "state/Dice.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "combat/CombatRules.h"
 
-#include "state/EnemyTiers.h"
 #include "sound/Sound.h"
 #include "state/Dice.h"
+#include "state/EnemyTiers.h"
 #include "state/SoundCues.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "combat/comdisp.h"
 
-#include "ui/InputGate.h"
 #include "sound/Sound.h"
 #include "state/Artwork.h"
+#include "ui/InputGate.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/Screens.h"
 #include "state/GameState.h"
+#include "ui/Screens.h"
 
 #include <array>
 

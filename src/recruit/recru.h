@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/Screens.h"
 #include "recruit/RecruitRules.h"
 #include "state/GameState.h"
+#include "ui/Screens.h"
 
 #include <array>
 

@@ -2,9 +2,9 @@
 #include "screens/entnam.h"
 
 #include "sound/Sound.h"
-#include "state/Kingdom.h"
 #include "state/Artwork.h"
 #include "state/GameState.h"
+#include "state/Kingdom.h"
 #include "state/SoundCues.h"
 
 #include <QValidator>

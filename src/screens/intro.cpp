@@ -2,9 +2,9 @@
 #include "screens/intro.h"
 
 #include "sound/Sound.h"
+#include "state/Artwork.h"
 #include "state/GameState.h"
 #include "state/SaveGame.h"
-#include "state/Artwork.h"
 #include "state/SoundCues.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "platform/GameStart.h"
 #include "platform/NextEvent.h"
 #include "platform/QuitSignals.h"
-#include "sound/SoundDevice.h"
 #include "platform/WindowSystem.h"
+#include "sound/SoundDevice.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "state/SaveGame.h"
 
-#include "state/EnemyTiers.h"
 #include "state/CreatureTable.h"
+#include "state/EnemyTiers.h"
 #include "state/Kingdom.h"
 #include "state/TerrainCatalogue.h"
 

@@ -3,7 +3,6 @@
 
 #include "board/mainbrd1.h"
 #include "forms/Form.h"
-#include "ui/Screens.h"
 #include "recruit/recru.h"
 #include "screens/camp.h"
 #include "screens/entnam.h"
@@ -14,6 +13,7 @@
 #include "state/TerrainCatalogue.h"
 #include "support/GameFixture.h"
 #include "support/SilentSound.h"
+#include "ui/Screens.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "state/EnemyTiers.h"
 #include "state/CreatureTable.h"
+#include "state/EnemyTiers.h"
 #include "state/GameState.h"
 #include "state/SaveGame.h"
 #include "state/TerrainCatalogue.h"
