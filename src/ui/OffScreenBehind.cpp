@@ -32,33 +32,32 @@ public:
     }
 
 private:
+    // Runs `then` once the game window's next event of `type` that `wanted`
+    // accepts is handled; one call of each kind waits at a time.
+    void Await(QEvent::Type type, bool& waiting, void (OffScreenBehind::*then)(), NextEvent::Wanted wanted)
+    {
+        if (!m_gameWindow || std::exchange(waiting, true))
+            return;
+        NextEvent::Then(
+            m_gameWindow, type,
+            [this, &waiting, then] {
+                waiting = false;
+                (this->*then)();
+            },
+            this, NextEvent::When::AfterIt, std::move(wanted));
+    }
     // Once the frame has gone out: until then the window behind is what the
     // screen shows there.
     void AwaitFrame()
     {
-        if (!m_gameWindow || std::exchange(m_frameAwaited, true))
-            return;
-        NextEvent::Then(
-            m_gameWindow, QEvent::Paint,
-            [this] {
-                m_frameAwaited = false;
-                TakeOff();
-            },
-            this, NextEvent::When::AfterIt, [this](QObject*, QEvent*) { return !m_off && m_window->isVisible(); });
+        Await(QEvent::Paint, m_frameAwaited, &OffScreenBehind::TakeOff,
+              [this](QObject*, QEvent*) { return !m_off && m_window->isVisible(); });
     }
+    // The window manager's minimize is no hide of the game's.
     void AwaitHide()
     {
-        if (!m_gameWindow || std::exchange(m_hideAwaited, true))
-            return;
-        NextEvent::Then(
-            m_gameWindow, QEvent::Hide,
-            [this] {
-                m_hideAwaited = false;
-                BringBack();
-            },
-            this, NextEvent::When::AfterIt,
-            // The window manager's minimize is no hide of the game's.
-            [this](QObject*, QEvent* event) { return !event->spontaneous() && m_off && m_running(); });
+        Await(QEvent::Hide, m_hideAwaited, &OffScreenBehind::BringBack,
+              [this](QObject*, QEvent* event) { return !event->spontaneous() && m_off && m_running(); });
     }
 
     void TakeOff()

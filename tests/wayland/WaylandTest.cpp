@@ -155,6 +155,17 @@ void EnterName(entnam* names)
     GameFixture::Settle();
 }
 
+// A new game of a scripted kingdom, from the title to board page 1.
+mainbrd1* NewGame(WaylandFixture& f)
+{
+    GameFixture::ScriptKingdom(f.Dice, 60);
+    entnam* names = StartNewGame(f, f.Open<intro>(ScreenId::intro));
+    if (!names)
+        return nullptr;
+    EnterName(names);
+    return f.Find<mainbrd1>(ScreenId::mainbrd1);
+}
+
 // A window as the compositor configured it: on the screen, maximized, and
 // across the whole width of the screen with its frame. Its height is the
 // compositor's: a panel may take a part. That the compositor was told to
@@ -397,11 +408,7 @@ private Q_SLOTS:
     void doubleClickPlaysOneTurn()
     {
         WaylandFixture f;
-        GameFixture::ScriptKingdom(f.Dice, 60);
-        auto* title = f.Open<intro>(ScreenId::intro);
-        auto* names = StartNewGame(f, title);
-        QVERIFY(names);
-        EnterName(names);
+        QVERIFY(NewGame(f));
         f.Click(ScreenId::mainbrd1, BoardPage::LowerPageButton);
         auto* page = f.Find<BoardPage>(ScreenId::mainbrd2);
         QVERIFY(page);
@@ -419,12 +426,7 @@ private Q_SLOTS:
     void clickComingWhileTheGameCatchesUpPlays()
     {
         WaylandFixture f;
-        GameFixture::ScriptKingdom(f.Dice, 60);
-        auto* title = f.Open<intro>(ScreenId::intro);
-        auto* names = StartNewGame(f, title);
-        QVERIFY(names);
-        EnterName(names);
-        auto* page = f.Find<mainbrd1>(ScreenId::mainbrd1);
+        mainbrd1* page = NewGame(f);
         QVERIFY(page);
         QWidget* square = page->SquareImage(1);
         QWindow* window = square->window()->windowHandle();
