@@ -39,6 +39,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QThreadPool>
 
 #include <cstdio>
 #include <cstdlib>
@@ -224,8 +225,13 @@ int main(int argc, char** argv)
     // The same start as the game's main(). The turns counted under callgrind
     // keep a heap for each thread: with one for all, the threads' own
     // allocations come between the turn's at their own pace, and the count
-    // differs from one run to the next by a few hundredths of a percent.
-    if (std::strcmp(mode, "counted") != 0)
+    // differs from one run to the next by a few hundredths of a percent. Nor
+    // does a thread of the start-up's pool end while they are counted: one
+    // left idle ends 30 s on, now and then within a turn, which then counts
+    // its ending.
+    if (std::strcmp(mode, "counted") == 0)
+        QThreadPool::globalInstance()->setExpiryTimeout(-1);
+    else
         ShareOneHeap();
     const std::unique_ptr<QApplication> app = StartGameApplication(argc, argv);
 

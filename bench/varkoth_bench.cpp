@@ -36,6 +36,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -392,6 +393,7 @@ struct InstructionFigures {
     Series offscreen, onX;
     double otherThreadsOffscreen = 0; // over all the turns of the second run
     bool repeatable = false;
+    double apart = 0; // the two runs' totals, as a share of the first's
     QString again;
 };
 
@@ -420,6 +422,7 @@ InstructionFigures CountInstructions(const QString& probe, int turns, const Benc
     // else the same total.
     figures.repeatable = second.otherThreads == 0 ? first.turns == second.turns
                                                   : first.Sum() == second.Sum() + second.otherThreads;
+    figures.apart = std::abs(second.Sum() + second.otherThreads - first.Sum()) / first.Sum();
     figures.again = QStringLiteral("%1 M, then %2 M").arg(first.Sum() / 1e6, 0, 'f', 6).arg((second.Sum() + second.otherThreads) / 1e6, 0, 'f', 6);
     if (x && x->Ok()) {
         const Counted onX = CountTurns(valgrind, probe, turns, OnServer(*x, {}), false);
@@ -439,7 +442,8 @@ void InstructionRows(const InstructionFigures& figures, int turns)
         QStringLiteral("<= 2 M: %1").arg(QLatin1String(Verdict(figures.offscreen.Median() <= 2e6))));
     Row("    the least and the most", Span(figures.offscreen), QString());
     Row("    counted again, all the turns", figures.again,
-        figures.repeatable ? QStringLiteral("the same: repeatable") : QStringLiteral("NOT the same"));
+        figures.repeatable ? QStringLiteral("the same: repeatable")
+                           : QStringLiteral("NOT the same: %1 % apart").arg(figures.apart * 100, 0, 'f', 3));
     Row("    of them on threads but the main one", QStringLiteral("%1").arg(figures.otherThreadsOffscreen, 0, 'f', 0), QString());
     if (!figures.onX.Empty()) {
         Row("  on Xvfb, the frame on the server", Millions(figures.onX), QString());
