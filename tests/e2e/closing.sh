@@ -100,13 +100,8 @@ for case in "square wm" "square destroyed" "fight wm" "fight destroyed"; do
 
   next_step "the title's close"
   xdotool windowclose "$title_id"
-  deadline=$((SECONDS + wait_seconds))
-  while alive && [ $SECONDS -lt $deadline ]; do sleep 0.05; done
-  alive && die "$what: the game did not end with its title's close"
-  wait "$pid"; rc=$?
-  pid=""
-  step_what=""
-  [ "$rc" -eq 0 ] || fail "$what: the game exited with $rc"
+  await_end $(( wait_seconds * 1000 )) "$(now_ms)" || die "$what: the game did not end with its title's close"
+  [ "$end_rc" -eq 0 ] || fail "$what: the game exited with $end_rc"
   [ "$moment" = square ] && [ -e "$XDG_DATA_HOME/varkoth/varkoth.sav" ] && fail "$what: the close saved the game"
 done
 

@@ -119,15 +119,10 @@ start_game() {
 }
 # Waits for the program to end by itself and expects exit 0.
 expect_end() {
-  local what="$1" deadline=$(( SECONDS + wait_seconds )) rc
-  while alive; do
-    [ $SECONDS -lt $deadline ] || { fail "the game did not end after $what"; kill -KILL "$pid"; wait "$pid"; pid=""; return; }
-    sleep 0.05
-  done
-  wait "$pid"; rc=$?
-  pid=""
-  [ "$rc" -eq 0 ] || fail "the game exited with $rc after $what"
-  log "the game ended with exit $rc after $what"
+  local what="$1"
+  await_end $(( wait_seconds * 1000 )) "$(now_ms)" || { fail "the game did not end after $what"; return; }
+  [ "$end_rc" -eq 0 ] || fail "the game exited with $end_rc after $what"
+  log "the game ended with exit $end_rc after $what"
 }
 # The game window gone, the emptied title back on the screen once painted:
 # maximized and fixed as before, black from edge to edge, and the frame's
