@@ -24,9 +24,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
-#include <functional>
 #include <vector>
 
 #include <X11/Xatom.h>

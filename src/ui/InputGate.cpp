@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/InputGate.h"
+
+#include "platform/WindowSystem.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -9,8 +12,6 @@
 #include <QWindow>
 
 #include <cstdlib>
-
-#include "platform/WindowSystem.h"
 
 #ifdef VARKOTH_QT_PRIVATE
 #include <qpa/qwindowsysteminterface.h>
