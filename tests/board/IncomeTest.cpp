@@ -4,10 +4,13 @@
 #include "state/TerrainCatalogue.h"
 #include "support/ScriptedDice.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <iterator>
 #include <limits>
+#include <map>
+#include <numeric>
 
 namespace {
 #define VERIFY_DICE(dice) \
@@ -28,6 +31,168 @@ constexpr OneDraw OneDraws[] = {
     { "Prairie of Peace", 3, 5 }, { "Canyon of Dreams", 3, 6 }, { "Deadlands", 1, 100 },
 };
 const OneDraw& OneDrawOf(int square) { return OneDraws[(square - 1) % std::size(OneDraws)]; }
+
+// Exact odds, so that the 1/6 a caption states equals the 1/6 the dice give.
+struct Fraction {
+    int64_t Num = 0;
+    int64_t Den = 1;
+    static Fraction Of(int64_t num, int64_t den)
+    {
+        const int64_t g = std::gcd(num, den);
+        return { num / g, den / g };
+    }
+    Fraction operator+(Fraction o) const { return Of(Num * o.Den + o.Num * Den, Den * o.Den); }
+    Fraction operator*(Fraction o) const { return Of(Num * o.Num, Den * o.Den); }
+};
+
+// One square's collection: the gold paid and NoGoldNextTurn after it, with
+// the odds of each.
+using Outcome = std::pair<int, int>;
+using Odds = std::map<Outcome, Fraction>;
+
+QString OddsText(const Odds& odds)
+{
+    QStringList words;
+    for (const auto& [outcome, p] : odds)
+        if (p.Num != 0)
+            words << QStringLiteral("%1 Gold%2 %3/%4")
+                         .arg(outcome.first)
+                         .arg(outcome.second ? QStringLiteral(" and no gold next") : QString())
+                         .arg(p.Num)
+                         .arg(p.Den);
+    return words.join(QStringLiteral(", "));
+}
+
+// Dice that walk every sequence of draws a rule can take, one run each.
+class EveryDraw final : public Dice {
+public:
+    void Reseed() override { }
+    int Draw(int lo, int hi) override
+    {
+        if (m_taken == m_path.size())
+            m_path.push_back({ lo, hi, lo });
+        return m_path[m_taken++].Value;
+    }
+    // The odds of the run just made.
+    Fraction Weight() const
+    {
+        Fraction weight { 1, 1 };
+        for (size_t i = 0; i < m_taken; ++i)
+            weight = weight * Fraction::Of(1, m_path[i].Hi - m_path[i].Lo + 1);
+        return weight;
+    }
+    // On to the next sequence; false after the last.
+    bool Next()
+    {
+        m_path.resize(m_taken);
+        m_taken = 0;
+        while (!m_path.empty() && m_path.back().Value == m_path.back().Hi)
+            m_path.pop_back();
+        if (m_path.empty())
+            return false;
+        ++m_path.back().Value;
+        return true;
+    }
+
+private:
+    struct Step {
+        int Lo;
+        int Hi;
+        int Value;
+    };
+    std::vector<Step> m_path;
+    size_t m_taken = 0;
+};
+
+// The most one square of a class pays at a collection.
+int MostPaid(TerrainClass terrainClass)
+{
+    switch (terrainClass) {
+    case TerrainClass::Common: return 1;
+    case TerrainClass::Uncommon: return 3;
+    case TerrainClass::Rare: return 6;
+    case TerrainClass::Castle: break;
+    }
+    return 0;
+}
+
+Odds RulePays(const QString& terrain, int flagBefore)
+{
+    Odds odds;
+    EveryDraw dice;
+    do {
+        GameState state;
+        state.NoGoldNextTurn = int16_t(flagBefore);
+        ApplyIncomeRule(state, dice, terrain);
+        Fraction& p = odds[{ state.Treasury, state.NoGoldNextTurn }];
+        p = p + dice.Weight();
+    } while (dice.Next());
+    return odds;
+}
+
+// What a yield caption says one square pays: "A Gold" or "A-B Gold", then
+// " + P% N Gold" (N more), " + P% 2X Gold" (doubled) or "/P% 0 Gold"
+// (nothing), or "P% N Gold" alone; ", ifN NoGldNT" after it makes a roll of N
+// silence the next collection. What follows without a "Gold" (a combat bonus,
+// a recruit) is no income. An empty caption pays nothing.
+Odds CaptionPays(const char* caption, int flagBefore, QString& fault)
+{
+    if (!caption)
+        return { { { 0, flagBefore }, { 1, 1 } } };
+    static const QRegularExpression Gold(QStringLiteral(
+        "^(?:(?<only>\\d+)% (?<onlyGold>\\d+) Gold|(?<lo>\\d+)(?:-(?<hi>\\d+))? Gold"
+        "(?: ?\\+ ?(?<more>\\d+)% (?<moreGold>\\d+|2X) Gold|/(?<none>\\d+)% 0 Gold)?)"
+        "(?:, ?if(?<silencing>\\d+)NoGldNT)?(?<rest>.*)$"));
+    const QRegularExpressionMatch m = Gold.match(QLatin1String(caption));
+    if (!m.hasMatch() || m.captured(u"rest").contains(QLatin1String("Gold"))) {
+        fault = QStringLiteral("cannot read the gold in \"%1\"").arg(QLatin1String(caption));
+        return {};
+    }
+    auto number = [&](QStringView name) { return m.captured(name).toInt(); };
+    auto percent = [&](QStringView name) { return Fraction::Of(number(name), 100); };
+    const Fraction one { 1, 1 };
+
+    std::map<int, Fraction> gold;
+    if (m.hasCaptured(u"only")) {
+        const Fraction p = percent(u"only");
+        gold[number(u"onlyGold")] = p;
+        gold[0] = gold[0] + one + Fraction { -p.Num, p.Den };
+    } else {
+        const int lo = number(u"lo");
+        const int hi = m.hasCaptured(u"hi") ? number(u"hi") : lo;
+        for (int g = lo; g <= hi; ++g)
+            gold[g] = Fraction::Of(1, hi - lo + 1);
+    }
+    auto either = [&](QStringView when, auto changed) {
+        const Fraction p = percent(when);
+        const Fraction q = one + Fraction { -p.Num, p.Den };
+        std::map<int, Fraction> mixed;
+        for (const auto& [g, w] : gold) {
+            mixed[g] = mixed[g] + w * q;
+            mixed[changed(g)] = mixed[changed(g)] + w * p;
+        }
+        gold = mixed;
+    };
+    if (m.hasCaptured(u"more")) {
+        const QString more = m.captured(u"moreGold");
+        if (more == QLatin1String("2X"))
+            either(u"more", [](int g) { return 2 * g; });
+        else
+            either(u"more", [&](int g) { return g + more.toInt(); });
+    } else if (m.hasCaptured(u"none")) {
+        either(u"none", [](int) { return 0; });
+    }
+
+    const bool silences = m.hasCaptured(u"silencing");
+    if (silences && flagBefore == 1)
+        return { { { 0, 0 }, one } };
+    Odds odds;
+    for (const auto& [g, w] : gold) {
+        Fraction& p = odds[{ g, silences ? int(g == number(u"silencing")) : flagBefore }];
+        p = p + w;
+    }
+    return odds;
+}
 
 struct Procedure {
     const char* Name;
@@ -55,6 +220,8 @@ class IncomeTest : public QObject {
 private Q_SLOTS:
     void rulePaysByItsDraws_data();
     void rulePaysByItsDraws();
+    void everyCaptionStatesWhatItsRulePays_data();
+    void everyCaptionStatesWhatItsRulePays();
     void everyCatalogueTerrainHasOneRule();
     void onlyOwnedSquaresPay_data();
     void onlyOwnedSquaresPay();
@@ -184,6 +351,34 @@ void IncomeTest::rulePaysByItsDraws()
     QVERIFY(state == expected);
     QCOMPARE(dice.RangeText(), ranges);
     VERIFY_DICE(dice);
+}
+
+void IncomeTest::everyCaptionStatesWhatItsRulePays_data()
+{
+    QTest::addColumn<QString>("terrain");
+    for (const TerrainRow& row : TerrainCatalogue::Rows())
+        QTest::newRow(row.Key) << QString::fromLatin1(row.Key);
+}
+
+// Every outcome of the row's rule over every draw, against what each of its
+// captions says, with NoGoldNextTurn clear and set; and no square pays more
+// than its class allows.
+void IncomeTest::everyCaptionStatesWhatItsRulePays()
+{
+    QFETCH(QString, terrain);
+    const TerrainRow& row = *TerrainCatalogue::Find(terrain);
+    for (const int flagBefore : { 0, 1 }) {
+        const Odds paid = RulePays(terrain, flagBefore);
+        for (const int position : { 1, 2 }) {
+            QString fault;
+            const Odds stated = CaptionPays(TerrainCatalogue::YieldCaptionAt(row, position), flagBefore, fault);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+            QCOMPARE(OddsText(stated), OddsText(paid));
+        }
+        const int most = paid.rbegin()->first.first;
+        QVERIFY2(most <= MostPaid(row.Class),
+            qPrintable(QStringLiteral("pays up to %1, more than its class's %2").arg(most).arg(MostPaid(row.Class))));
+    }
 }
 
 void IncomeTest::everyCatalogueTerrainHasOneRule()
