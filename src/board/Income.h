@@ -3,42 +3,11 @@
 
 #include <QString>
 
-#include <span>
-
 struct GameState;
 class Dice;
 
-// How one owned square of a terrain pays at a collection. Every draw re-seeds
-// first; Roll and Chance are locals of one square's evaluation.
-enum class IncomeKind {
-    Nothing, // "Castle!"
-    Fixed, // pay Fixed
-    Roll, // draw Roll Lo-Hi; pay Roll
-    ChanceAtMost, // pay Fixed; draw Roll 1-100; pay Bonus if Roll <= Threshold
-    ChanceAbove, // draw Roll 1-100; pay Bonus if Roll > Threshold
-    RollThenChance, // draw Roll Lo-Hi; pay Roll; draw Roll 1-100; pay Bonus if Roll <= Threshold
-    RollIfChanceAbove, // draw Roll Lo-Hi; draw Chance 1-100; pay Roll if Chance > Threshold
-    RollDoubledIfChanceAtMost, // draw Roll Lo-Hi; draw Chance 1-100; double Roll if Chance <= Threshold; pay Roll
-    Stormwind, // draw Roll Lo-Hi; a set NoGoldNextTurn zeroes it; pay Roll; Roll == Threshold sets the flag
-};
-
-struct IncomeRule {
-    const char* Terrain;
-    IncomeKind Kind;
-    int Fixed;
-    int Lo;
-    int Hi;
-    int Threshold;
-    int Bonus;
-};
-
-// All 52 rows: the 51 terrains and "Castle!".
-std::span<const IncomeRule> IncomeRules();
-// Exact, case-sensitive lookup; nullptr for a name outside the table.
-const IncomeRule* FindIncomeRule(const QString& terrain);
-
-// Runs the rule of one owned square. A name without a rule pays nothing and
-// draws nothing.
+// Runs the income rule of the catalogue row that the terrain names (its
+// Income). A name outside the catalogue pays nothing and draws nothing.
 void ApplyIncomeRule(GameState& state, Dice& dice, const QString& terrain);
 
 // Pays every owned square (SquareOwned exactly 1) of firstSquare..lastSquare

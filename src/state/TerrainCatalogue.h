@@ -25,11 +25,36 @@ enum class ExploreEffect {
     CircleOfStoneFlag,
 };
 
+// How one owned square of a terrain pays at a collection. Every draw re-seeds
+// first; Roll and Chance are locals of one square's evaluation.
+enum class IncomeKind {
+    Nothing, // "Castle!"
+    Fixed, // pay Fixed
+    Roll, // draw Roll Lo-Hi; pay Roll
+    ChanceAtMost, // pay Fixed; draw Roll 1-100; pay Bonus if Roll <= Threshold
+    ChanceAbove, // draw Roll 1-100; pay Bonus if Roll > Threshold
+    RollThenChance, // draw Roll Lo-Hi; pay Roll; draw Roll 1-100; pay Bonus if Roll <= Threshold
+    RollIfChanceAbove, // draw Roll Lo-Hi; draw Chance 1-100; pay Roll if Chance > Threshold
+    RollDoubledIfChanceAtMost, // draw Roll Lo-Hi; draw Chance 1-100; double Roll if Chance <= Threshold; pay Roll
+    Stormwind, // draw Roll Lo-Hi; a set NoGoldNextTurn zeroes it; pay Roll; Roll == Threshold sets the flag
+};
+
+// Run by ApplyIncomeRule (board/Income.h).
+struct IncomeRule {
+    IncomeKind Kind;
+    int Fixed;
+    int Lo;
+    int Hi;
+    int Threshold;
+    int Bonus;
+};
+
 struct TerrainRow {
     const char* Key;
     TerrainClass Class;
     int DrawNumber; // entry in its class table; 0 for the castle
     const char* ShownName;
+    IncomeRule Income; // what an owned square pays at a collection
     const char* YieldCaption; // nullptr: the yield label is left as it is
     const char* YieldCaptionAtPosition2; // nullptr: same as YieldCaption
     const char* PictureFile;

@@ -222,7 +222,6 @@ private Q_SLOTS:
     void rulePaysByItsDraws();
     void everyCaptionStatesWhatItsRulePays_data();
     void everyCaptionStatesWhatItsRulePays();
-    void everyCatalogueTerrainHasOneRule();
     void onlyOwnedSquaresPay_data();
     void onlyOwnedSquaresPay();
     void stormwindFlagIsSharedInSquareOrder_data();
@@ -378,17 +377,6 @@ void IncomeTest::everyCaptionStatesWhatItsRulePays()
         const int most = paid.rbegin()->first.first;
         QVERIFY2(most <= MostPaid(row.Class),
             qPrintable(QStringLiteral("pays up to %1, more than its class's %2").arg(most).arg(MostPaid(row.Class))));
-    }
-}
-
-void IncomeTest::everyCatalogueTerrainHasOneRule()
-{
-    QCOMPARE(IncomeRules().size(), TerrainCatalogue::Rows().size());
-    for (const TerrainRow& terrain : TerrainCatalogue::Rows()) {
-        const IncomeRule* rule = FindIncomeRule(QString::fromLatin1(terrain.Key));
-        QVERIFY2(rule, terrain.Key);
-        QCOMPARE(rule->Terrain, terrain.Key);
-        QCOMPARE(rule->Kind == IncomeKind::Nothing, terrain.Class == TerrainClass::Castle);
     }
 }
 
