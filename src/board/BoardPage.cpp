@@ -6,6 +6,7 @@
 #include "sound/Sound.h"
 #include "state/Artwork.h"
 #include "state/GameState.h"
+#include "state/Logging.h"
 #include "state/SoundCues.h"
 
 #include <deque>
@@ -192,8 +193,10 @@ void BoardPage::ExploreSquare(int square)
 {
     GameState& state = m_game.State;
     // The disabled image is the first guard; this is the second.
-    if (!ClaimSquare(state, square))
+    if (!ClaimSquare(state, square)) {
+        qCDebug(LogInput, "square %d dropped: explored already", square);
         return;
+    }
     ShowBoardSquares();
     RepaintNow();
     if (const std::optional<SoundCue> rarity = RaritySoundOf(state, square))

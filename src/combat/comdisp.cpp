@@ -3,6 +3,7 @@
 
 #include "sound/Sound.h"
 #include "state/Artwork.h"
+#include "state/Logging.h"
 #include "ui/InputGate.h"
 
 #include <QCloseEvent>
@@ -88,8 +89,10 @@ void comdisp::PrepareCombatScreen()
 void comdisp::ResolveCombat()
 {
     // A click that was queued while the fight's sounds played.
-    if (m_fighting)
+    if (m_fighting) {
+        qCDebug(LogInput, "the fight's button dropped: the fight is in progress");
         return;
+    }
     if (m_game.State.CombatFought == 1)
         Leave();
     else
@@ -146,6 +149,7 @@ void comdisp::Leave()
 void comdisp::closeEvent(QCloseEvent* event)
 {
     if (m_fighting) {
+        qCDebug(LogInput, "the close waits for the fight to end");
         m_closeAsked = true;
         event->ignore();
         return;

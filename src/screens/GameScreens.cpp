@@ -17,17 +17,7 @@
 
 void RegisterGameScreens(Screens& screens)
 {
-    screens.Register<intro>(ScreenId::intro);
-    screens.Register<entnam>(ScreenId::entnam);
-    screens.Register<mainbrd1>(ScreenId::mainbrd1);
-    screens.Register<mainbrd2>(ScreenId::mainbrd2);
-    screens.Register<mainbrd3>(ScreenId::mainbrd3);
-    screens.Register<camp>(ScreenId::camp);
-    screens.Register<recru>(ScreenId::recru);
-    screens.Register<combt>(ScreenId::combt);
-    screens.Register<cascom>(ScreenId::cascom);
-    screens.Register<comdisp>(ScreenId::comdisp);
-    screens.Register<comres>(ScreenId::comres);
-    screens.Register<vict>(ScreenId::vict);
-    screens.Register<pded>(ScreenId::pded);
+#define VARKOTH_REGISTER_SCREEN(form) screens.Register<form>(ScreenId::form);
+    VARKOTH_SCREENS(VARKOTH_REGISTER_SCREEN)
+#undef VARKOTH_REGISTER_SCREEN
 }

@@ -4,6 +4,7 @@
 #include "state/CreatureTable.h"
 #include "state/EnemyTiers.h"
 #include "state/Kingdom.h"
+#include "state/Logging.h"
 #include "state/TerrainCatalogue.h"
 
 #include <QDir>
@@ -439,11 +440,13 @@ Parsed ParseSavedGame(const QByteArray& bytes, EarlierNames earlierNames)
 
 QString SaveFailure(const QString& reason)
 {
+    qCDebug(LogSave, "save refused: %s", qPrintable(reason));
     return QStringLiteral("The game could not be saved: %1. Any earlier saved game is unchanged.").arg(reason);
 }
 
 QString LoadFailure(const QString& reason)
 {
+    qCDebug(LogSave, "load refused: %s", qPrintable(reason));
     return QStringLiteral("The saved game could not be loaded: %1.").arg(reason);
 }
 
@@ -562,6 +565,7 @@ SaveResult SaveGame(const GameState& state, const QString& file)
         return { false, SaveFailure(fault) };
     if (const QString fault = ReplaceFile(file, bytes); !fault.isEmpty())
         return { false, SaveFailure(fault) };
+    qCDebug(LogSave, "saved %lld bytes to %s", qlonglong(bytes.size()), qPrintable(file));
     return { true, {} };
 }
 
@@ -587,6 +591,7 @@ LoadResult LoadGame(const QString& file)
     // Said as the game says what it does without: one line, and it plays on.
     if (!parsed.Notice.isEmpty())
         qWarning("%s", qPrintable(parsed.Notice));
+    qCDebug(LogSave, "loaded %s", qPrintable(file));
     return { std::move(parsed.State), {} };
 }
 
@@ -624,8 +629,10 @@ SaveResult SaveGameAndMark(const GameState& state, const QString& file, const QS
         // syncs the folder.
         if (const QString fault = WriteMarker(1, markerFile); !fault.isEmpty())
             return { false, SaveFailure(fault) };
+        qCDebug(LogSave, "marked a saved game in %s", qPrintable(markerFile));
     }
     if (const QString fault = ReplaceFile(file, bytes); !fault.isEmpty())
         return { false, SaveFailure(fault) };
+    qCDebug(LogSave, "saved %lld bytes to %s", qlonglong(bytes.size()), qPrintable(file));
     return { true, {} };
 }

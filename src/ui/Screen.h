@@ -3,29 +3,42 @@
 
 #include "forms/Form.h"
 
+#include <iterator>
+
 class Dice;
 class Sound;
 class Screens;
 struct GameState;
 
-// The screens of the game, named after their forms.
+// The screens of the game, named after their forms: the one list their ids,
+// their count, their names and their registration come from.
+#define VARKOTH_SCREENS(SCREEN) \
+    SCREEN(intro) /* the title: start a new game or load the saved one */ \
+    SCREEN(entnam) /* the lord's name, before the kingdom is generated */ \
+    SCREEN(mainbrd1) /* board page 1: squares 1-20, the gold strip, Recruit and Camp */ \
+    SCREEN(mainbrd2) /* board page 2: squares 21-40 */ \
+    SCREEN(mainbrd3) /* board page 3: squares 41-60 */ \
+    SCREEN(camp) /* the army slot by slot; save, leave or return */ \
+    SCREEN(recru) /* three creatures offered for hire */ \
+    SCREEN(combt) /* the enemies of an ordinary combat presented */ \
+    SCREEN(cascom) /* the king's troops presented at the castle */ \
+    SCREEN(comdisp) /* the fight itself, row by row */ \
+    SCREEN(comres) /* a won combat: casualties and temple gold */ \
+    SCREEN(vict) /* the final victory */ \
+    SCREEN(pded) /* defeat: the lord is dead */
+
 enum class ScreenId {
-    intro, // the title: start a new game or load the saved one
-    entnam, // the lord's name, before the kingdom is generated
-    mainbrd1, // board page 1: squares 1-20, the gold strip, Recruit and Camp
-    mainbrd2, // board page 2: squares 21-40
-    mainbrd3, // board page 3: squares 41-60
-    camp, // the army slot by slot; save, leave or return
-    recru, // three creatures offered for hire
-    combt, // the enemies of an ordinary combat presented
-    cascom, // the king's troops presented at the castle
-    comdisp, // the fight itself, row by row
-    comres, // a won combat: casualties and temple gold
-    vict, // the final victory
-    pded, // defeat: the lord is dead
+#define VARKOTH_SCREEN_ID(form) form,
+    VARKOTH_SCREENS(VARKOTH_SCREEN_ID)
+#undef VARKOTH_SCREEN_ID
 };
-constexpr int ScreenCount = 13;
-const char* ScreenName(ScreenId id);
+inline constexpr const char* ScreenNames[] = {
+#define VARKOTH_SCREEN_NAME(form) #form,
+    VARKOTH_SCREENS(VARKOTH_SCREEN_NAME)
+#undef VARKOTH_SCREEN_NAME
+};
+constexpr int ScreenCount = int(std::size(ScreenNames));
+constexpr const char* ScreenName(ScreenId id) { return ScreenNames[int(id)]; }
 
 // What every screen reaches: the one record, the dice, the sound player and
 // the screen manager.

@@ -14,7 +14,9 @@
 #include <QDir>
 #include <QPointer>
 #include <QTemporaryDir>
+#ifdef VARKOTH_QT_PRIVATE
 #include <qpa/qplatformbackingstore.h>
+#endif
 
 #include <random>
 
@@ -22,10 +24,16 @@ namespace {
 // The pixels a window shows, as the offscreen platform holds them, read in
 // place: copying each frame out was most of what the seeded games cost
 // under the sanitizers.
+// Without the toolkit's private headers, the window is painted again for the
+// copy.
 QImage Shown(QWidget* window)
 {
+#ifdef VARKOTH_QT_PRIVATE
     QBackingStore* store = window->backingStore();
     return store ? store->handle()->toImage() : QImage();
+#else
+    return window->grab().toImage();
+#endif
 }
 
 // A kingdom of Deserts (1 gold each, no draw) with the castle on 60.
