@@ -449,14 +449,13 @@ void X11WindowSystem::RefuseMoves(Window window)
     XFlush(m_display);
 }
 
-// A window manager that tells no frame beforehand has framed a window by the
-// time it maps it, or tells the frame soon after: the window is then fixed
-// at the size that fits the work area with that frame, before the toolkit
-// paints it, and treated as one the game placed itself. Fixed at the size
-// it had when first exposed, it could keep the size of the whole screen
-// under its frame: kwin maps it at that size and maximizes it only after,
-// ctwm and blackbox leave it so. Where nothing frames the window (sway's
-// XWayland), the window manager's maximize stands.
+// A window manager that tells no frame beforehand has framed a window by
+// the time it maps it, or tells the frame soon after: the window is then
+// fixed at the size that fits the work area with it, before the toolkit
+// paints it, and kept as one the game placed. Fixed at its size when first
+// exposed, it kept the whole screen's under kwin's frame (kwin maximizes it
+// only after that) or ctwm's. Where nothing frames it (sway's XWayland), the
+// window manager's maximize stands.
 void X11WindowSystem::PlaceFramed(Window window)
 {
     const QPointer<QWidget> widget = m_unplaced.value(window);
@@ -465,11 +464,15 @@ void X11WindowSystem::PlaceFramed(Window window)
     std::optional<QMargins> frame = FrameOf(window);
     // kwin tells it just after the map, before the toolkit would paint the
     // window at its size then. One that never does costs the bound, once.
-    if (!frame && m_extentsTold
-        && !AwaitEvents(window, PropertyChangeMask, [&] { return (frame = ExtentsOf(window)).has_value(); },
-            std::chrono::steady_clock::now() + std::chrono::seconds(2))) {
-        m_extentsTold = false;
-        frame = FrameAround(window);
+    if (!frame && m_extentsTold) {
+        XWindowAttributes attributes;
+        const auto gone = [&] { return !XGetWindowAttributes(m_display, window, &attributes); };
+        AwaitEvents(window, PropertyChangeMask, [&] { return (frame = ExtentsOf(window)).has_value() || gone(); },
+            std::chrono::steady_clock::now() + std::chrono::seconds(2));
+        if (!frame && !gone()) {
+            m_extentsTold = false;
+            frame = FrameAround(window);
+        }
     }
     if (!frame || frame->isNull())
         return;
@@ -487,7 +490,6 @@ void X11WindowSystem::PlaceFramed(Window window)
     // A shown widget learns its new size only as the window system answers.
     AwaitSize(window, place.size() * widget->devicePixelRatio());
     m_windows.insert(window, widget);
-    m_claims.remove(window);
     RefuseMoves(window);
     ClaimMaximized(window);
 }
