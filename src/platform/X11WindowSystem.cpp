@@ -415,6 +415,8 @@ void X11WindowSystem::ShowMaximized(QWidget* window)
     window->windowHandle()->installEventFilter(&m_paintWatch);
     const std::optional<QMargins> frame = Frame(window);
     if (!frame) {
+        // Shown again (the emptied title back), it is fixed again.
+        m_windows.remove(id);
         m_unplaced.insert(id, window);
         WindowSystem::ShowMaximized(window);
         return;

@@ -6,7 +6,9 @@
 # The title and then the game window each lie with their frame exactly over
 # the screen, fixed at that size, and show their screen from the client's
 # corner, read from the framebuffer: the picture at its design place, whole,
-# and nothing of it beside or below.
+# and nothing of it beside or below. The game window destroyed from outside
+# brings the emptied title back, placed as before, whose destroy ends the
+# program with exit 0.
 #
 # usage: framed.sh <program folder> <game folder> [window manager command]
 # (kwin_x11, say, for a look by hand)
@@ -119,10 +121,20 @@ check_picture "$game_id" "the name entry" 0 0 6195 8820 27
   || fail "the game window ($(client_geometry "$game_id")) does not lie where the title lay ($title_geometry)"
 snapshot 2-name-entry
 
+# Destroyed from outside, the game window is closed as its close box would:
+# the emptied title comes back, framed as before, and its own destroy ends
+# the program.
 mark
-kill -TERM "$pid"
-await_end $(( wait_seconds * 1000 )) "$(now_ms)" || die "the game did not end on SIGTERM"
-[ "$end_rc" -eq 0 ] || fail "the game exited with $end_rc on SIGTERM"
+xdotool windowclose "$game_id"
+await_log "^gone $game_id\$" "$mark_line" "end of the destroyed game window" >/dev/null || die "the game window was not destroyed"
+back=$(await_log "^map $title_id\$" "$mark_line" "the emptied title back") || die "the emptied title did not come back"
+await_log "^paint $title_id " "$back" "paint of the emptied title back" >/dev/null || die "the emptied title back was not painted"
+settle "$title_id" || die "no answer from the emptied title"
+check_fits "$title_id" "the emptied title"
+mark
+xdotool windowclose "$title_id"
+await_end $(( wait_seconds * 1000 )) "$(now_ms)" || die "the game did not end after its emptied title was destroyed"
+[ "$end_rc" -eq 0 ] || fail "the game exited with $end_rc after its emptied title was destroyed"
 
 [ "$failures" -eq 0 ] || exit 1
-log "both windows fit the screen with their frames"
+log "both windows fit the screen with their frames, and went as their close boxes would"
