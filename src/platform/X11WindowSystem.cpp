@@ -631,8 +631,8 @@ bool X11WindowSystem::nativeEventFilter(const QByteArray& type, void* message, q
     m_paintedWholeAt.remove(destroyed->window);
     m_mapPaintDue.remove(destroyed->window);
     m_fullyObscured.remove(destroyed->window);
-    m_unplaced.remove(destroyed->window);
-    const QPointer<QWidget> window = m_windows.take(destroyed->window);
+    const QPointer<QWidget> unplaced = m_unplaced.take(destroyed->window);
+    const QPointer<QWidget> window = m_windows.contains(destroyed->window) ? m_windows.take(destroyed->window) : unplaced;
     // A window the toolkit destroyed itself has left its widget by now.
     if (!window || window->internalWinId() != destroyed->window)
         return false;
