@@ -112,11 +112,22 @@ public:
     void TakeInEvents() override { DisplayGuard::EndIfDisplayLost(); }
     bool CloseRequested() override;
 
+protected:
+    // Fixed already where the frame was known by the time it was exposed.
+    void FixSize(QWidget* window) override
+    {
+        if (!m_windows.contains(Window(window->winId())))
+            WindowSystem::FixSize(window);
+    }
+
 private:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
     std::optional<QMargins> Frame(QWidget* window);
+    std::optional<QMargins> ExtentsOf(Window window);
+    std::optional<QMargins> FrameAround(Window window);
     std::optional<QMargins> FrameOf(Window window);
     void Place(QWidget* window, const QMargins& frame);
+    void PlaceFramed(Window window);
     void AwaitSize(Window window, const QSize& size);
     void RefuseMoves(Window window);
     void ClaimMaximized(Window window);
@@ -127,7 +138,11 @@ private:
     const Atom m_protocolsAtom;
     const Atom m_deleteAtom;
     bool m_frameAsked = false;
+    bool m_extentsTold = false; // the window manager sets _NET_FRAME_EXTENTS
     std::optional<QMargins> m_frame;
+    // Shown maximized by the toolkit, the frame not known beforehand: fixed
+    // by the game once the window manager has framed them.
+    QHash<Window, QPointer<QWidget>> m_unplaced;
     // The game's windows by their X window; those mapped, and how often
     // they were called maximized since; those destroyed from outside.
     QHash<Window, QPointer<QWidget>> m_windows;
@@ -263,7 +278,7 @@ bool X11WindowSystem::CloseRequested()
 #endif
 }
 
-std::optional<QMargins> X11WindowSystem::FrameOf(Window window)
+std::optional<QMargins> X11WindowSystem::ExtentsOf(Window window)
 {
     const auto v = Property(m_display, window, m_extentsAtom, XA_CARDINAL, 4);
     if (!v || v->size() != 4)
@@ -271,12 +286,51 @@ std::optional<QMargins> X11WindowSystem::FrameOf(Window window)
     return QMargins(int((*v)[0]), int((*v)[2]), int((*v)[1]), int((*v)[3]));
 }
 
+// What lies around a window inside the window the window manager framed it
+// in, the root's child that holds it; nothing around a window of the root.
+std::optional<QMargins> X11WindowSystem::FrameAround(Window window)
+{
+    Window top = window;
+    for (;;) {
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(m_display, top, &root, &parent, &children, &count))
+            return std::nullopt;
+        if (children)
+            XFree(children);
+        if (parent == root || parent == None)
+            break;
+        top = parent;
+    }
+    XWindowAttributes outer, inner;
+    int x = 0, y = 0;
+    Window child = 0;
+    if (!XGetWindowAttributes(m_display, top, &outer) || !XGetWindowAttributes(m_display, window, &inner)
+        || !XTranslateCoordinates(m_display, window, top, 0, 0, &x, &y, &child))
+        return std::nullopt;
+    if (top == window)
+        return QMargins();
+    const int border = outer.border_width;
+    return QMargins(border + x, border + y, border + outer.width - x - inner.width, border + outer.height - y - inner.height);
+}
+
+// A window's frame as the window manager tells it, or where it tells none,
+// as it framed the window once mapped.
+std::optional<QMargins> X11WindowSystem::FrameOf(Window window)
+{
+    return m_extentsTold ? ExtentsOf(window) : FrameAround(window);
+}
+
 // The window manager's frame around a game window: its title bar and
 // borders. Asked once, before the first window is shown, so that every
 // window can be given exactly the size a maximized one has; all game
 // windows carry the same frame. With no window manager there is no frame,
-// and nobody to maximize a window: it is given the whole screen itself.
-// A window manager that tells no frame maximizes the window as it likes.
+// and nobody to maximize a window: it is given the whole screen itself,
+// and placed again should a window manager that says nothing of itself
+// frame it all the same. A window manager that answers no such request
+// maximizes the window as it likes, and once it has framed it, the game
+// fixes it at a size that fits (see PlaceFramed).
 std::optional<QMargins> X11WindowSystem::Frame(QWidget* window)
 {
     if (m_frameAsked)
@@ -287,6 +341,7 @@ std::optional<QMargins> X11WindowSystem::Frame(QWidget* window)
         m_frame = QMargins();
         return m_frame;
     }
+    m_extentsTold = WindowManagerSupports(m_display, m_extentsAtom);
     const Atom request = XInternAtom(m_display, "_NET_REQUEST_FRAME_EXTENTS", False);
     if (!WindowManagerSupports(m_display, request))
         return m_frame;
@@ -302,9 +357,16 @@ std::optional<QMargins> X11WindowSystem::Frame(QWidget* window)
     // the window would be drawn once at the size of the whole screen and
     // again at its own. One that never answers costs the bound, once.
     XFlush(m_display);
-    AwaitEvents(id, PropertyChangeMask, [&] { return (m_frame = FrameOf(id)).has_value(); },
+    AwaitEvents(id, PropertyChangeMask, [&] { return (m_frame = ExtentsOf(id)).has_value(); },
         std::chrono::steady_clock::now() + std::chrono::seconds(2));
     return m_frame;
+}
+
+// Where a maximized window's client lies: its frame fills the work area.
+QRect MaximizedPlace(const QWidget* window, const QMargins& frame)
+{
+    const QRect area = window->screen()->availableGeometry();
+    return QRect(area.topLeft() + QPoint(frame.left(), frame.top()), area.size().shrunkBy(frame).expandedTo(QSize(1, 1)));
 }
 
 // A window manager maximizes no window of a fixed size: it is fixed at the
@@ -312,12 +374,11 @@ std::optional<QMargins> X11WindowSystem::Frame(QWidget* window)
 // work area.
 void X11WindowSystem::Place(QWidget* window, const QMargins& frame)
 {
-    const QRect area = window->screen()->availableGeometry();
-    const QSize size = area.size().shrunkBy(frame).expandedTo(QSize(1, 1));
-    window->setFixedSize(size);
+    const QRect place = MaximizedPlace(window, frame);
+    window->setFixedSize(place.size());
     // A hidden widget's new size reaches its window only as it is shown,
     // with the map: the window's own geometry is set now.
-    window->windowHandle()->setGeometry(QRect(area.topLeft() + QPoint(frame.left(), frame.top()), size));
+    window->windowHandle()->setGeometry(place);
 }
 
 // The window manager takes a new size for a window not yet mapped in its
@@ -354,6 +415,9 @@ void X11WindowSystem::ShowMaximized(QWidget* window)
     window->windowHandle()->installEventFilter(&m_paintWatch);
     const std::optional<QMargins> frame = Frame(window);
     if (!frame) {
+        // Shown again (the emptied title back), it is fixed again.
+        m_windows.remove(id);
+        m_unplaced.insert(id, window);
         WindowSystem::ShowMaximized(window);
         return;
     }
@@ -385,6 +449,51 @@ void X11WindowSystem::RefuseMoves(Window window)
     XChangeProperty(m_display, window, hints, hints, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(items.data()),
         int(items.size()));
     XFlush(m_display);
+}
+
+// A window manager that tells no frame beforehand has framed a window by
+// the time it maps it, or tells the frame soon after: the window is then
+// fixed at the size that fits the work area with it, before the toolkit
+// paints it, and kept as one the game placed. Fixed at its size when first
+// exposed, it kept the whole screen's under kwin's frame (kwin maximizes it
+// only after that) or ctwm's. Where nothing frames it (sway's XWayland), the
+// window manager's maximize stands.
+void X11WindowSystem::PlaceFramed(Window window)
+{
+    const QPointer<QWidget> widget = m_unplaced.value(window);
+    if (!widget)
+        return;
+    std::optional<QMargins> frame = FrameOf(window);
+    // kwin tells it just after the map, before the toolkit would paint the
+    // window at its size then. One that never does costs the bound, once.
+    if (!frame && m_extentsTold) {
+        XWindowAttributes attributes;
+        const auto gone = [&] { return !XGetWindowAttributes(m_display, window, &attributes); };
+        AwaitEvents(window, PropertyChangeMask, [&] { return (frame = ExtentsOf(window)).has_value() || gone(); },
+            std::chrono::steady_clock::now() + std::chrono::seconds(2));
+        if (!frame && !gone()) {
+            m_extentsTold = false;
+            frame = FrameAround(window);
+        }
+    }
+    if (!frame || frame->isNull())
+        return;
+    m_unplaced.remove(window);
+    // Moved only where the window manager has put it elsewhere: some (fvwm,
+    // pekwm) take the move of a mapped window for one of its frame.
+    const QRect place = MaximizedPlace(widget, *frame);
+    int x = 0, y = 0;
+    Window child = 0;
+    if (XTranslateCoordinates(m_display, window, DefaultRootWindow(m_display), 0, 0, &x, &y, &child)
+        && QPoint(x, y) == place.topLeft() * widget->devicePixelRatio())
+        widget->setFixedSize(place.size());
+    else
+        Place(widget, *frame);
+    // A shown widget learns its new size only as the window system answers.
+    AwaitSize(window, place.size() * widget->devicePixelRatio());
+    m_windows.insert(window, widget);
+    RefuseMoves(window);
+    ClaimMaximized(window);
 }
 
 // A game window lies where a maximized one does, and says so: once mapped,
@@ -469,6 +578,8 @@ bool X11WindowSystem::nativeEventFilter(const QByteArray& type, void* message, q
         const auto* changed = reinterpret_cast<const xcb_property_notify_event_t*>(event);
         if (m_windows.contains(changed->window) && (changed->atom == m_extentsAtom || changed->atom == m_stateAtom))
             ClaimMaximized(changed->window);
+        else if (changed->atom == m_extentsAtom && m_mapped.contains(changed->window))
+            PlaceFramed(changed->window);
         return false;
     }
     if (kind == XCB_MAP_NOTIFY) {
@@ -479,6 +590,9 @@ bool X11WindowSystem::nativeEventFilter(const QByteArray& type, void* message, q
         if (mapped->event == mapped->window && m_windows.contains(mapped->window)) {
             m_mapped.insert(mapped->window);
             ClaimMaximized(mapped->window);
+        } else if (mapped->event == mapped->window && m_unplaced.contains(mapped->window)) {
+            m_mapped.insert(mapped->window);
+            PlaceFramed(mapped->window);
         }
         return false;
     }
@@ -517,7 +631,8 @@ bool X11WindowSystem::nativeEventFilter(const QByteArray& type, void* message, q
     m_paintedWholeAt.remove(destroyed->window);
     m_mapPaintDue.remove(destroyed->window);
     m_fullyObscured.remove(destroyed->window);
-    const QPointer<QWidget> window = m_windows.take(destroyed->window);
+    const QPointer<QWidget> unplaced = m_unplaced.take(destroyed->window);
+    const QPointer<QWidget> window = m_windows.contains(destroyed->window) ? m_windows.take(destroyed->window) : unplaced;
     // A window the toolkit destroyed itself has left its widget by now.
     if (!window || window->internalWinId() != destroyed->window)
         return false;
