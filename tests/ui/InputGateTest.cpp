@@ -6,6 +6,30 @@
 class InputGateTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // Times on the window system's 32-bit millisecond clock, which wraps
+    // some 50 days after the server started: before is up to half the
+    // clock's span behind.
+    void madeBeforeTheCutoff_data()
+    {
+        QTest::addColumn<uint>("eventTime");
+        QTest::addColumn<uint>("cutoff");
+        QTest::addColumn<bool>("before");
+        QTest::newRow("at the cutoff") << 5000u << 5000u << false;
+        QTest::newRow("a millisecond before") << 4999u << 5000u << true;
+        QTest::newRow("a millisecond after") << 5001u << 5000u << false;
+        QTest::newRow("the clock's last reading, the cutoff after the wrap") << 0xffffffffu << 3u << true;
+        QTest::newRow("after the wrap, the cutoff before it") << 2u << 0xfffffff0u << false;
+        QTest::newRow("the wrap itself") << 0u << 0xffffffffu << false;
+        QTest::newRow("half the clock behind") << 0u << 0x80000000u << true;
+        QTest::newRow("further behind reads as after") << 0u << 0x80000001u << false;
+    }
+    void madeBeforeTheCutoff()
+    {
+        QFETCH(uint, eventTime);
+        QFETCH(uint, cutoff);
+        QTEST(InputGate::MadeBefore(eventTime, cutoff), "before");
+    }
+
     // A press after a new screen is dropped only as the second press of a
     // double-click, as the toolkit tells one: 400 ms, 5 pixels.
     void secondPressOfADoubleClick_data()
