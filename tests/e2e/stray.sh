@@ -81,9 +81,10 @@ go_to_page() {
   click $(page_button "$from" "$1")
   expect_next "$(page_caption "$1")"
 }
+# The bottom row is out of the clicks' reach.
 unexplored_on_page() {
   local p
-  for p in $(seq 1 20); do
+  for p in $(seq 1 15); do
     [ -z "${explored[$(( 20 * ($1 - 1) + p ))]:-}" ] && echo "$p"
   done
 }
@@ -98,14 +99,22 @@ pick_square() {
   done
   die "no square left to explore on page $page"
 }
-# The turn played out: a Castle of Souls leaves the recruiting screen
-# without a hire. The castle is on a square no click here reaches.
-after_turn() {
-  [ "$screen_caption" = "$CAPTION_RECRUIT" ] || return 0
-  click $RECRUIT_EXIT
-  expect_next "$CAPTION_PAGE1"
+# Every Castle of Souls of the saved game `$1` that a click here could
+# reach swapped with a square of a page's bottom row, which none reaches:
+# a turn there opens the recruiting screen, and greys "Recruit" once left.
+move_castles_of_souls() {
+  awk '
+    match($0, /"SquareTerrain":\[[^]]*\]/) {
+      n = split(substr($0, RSTART + 17, RLENGTH - 18), t, ",")
+      for (k = 1; k <= n; k++)
+        if ((k - 1) % 20 >= 15 && t[k] != "\"Castle of Souls\"" && t[k] != "\"Castle!\"") free[++f] = k
+      for (k = 1; k <= n; k++)
+        if ((k - 1) % 20 < 15 && t[k] == "\"Castle of Souls\"") { to = free[++used]; t[k] = t[to]; t[to] = "\"Castle of Souls\"" }
+      list = t[1]; for (k = 2; k <= n; k++) list = list "," t[k]
+      $0 = substr($0, 1, RSTART + 16) list substr($0, RSTART + RLENGTH - 1)
+    }
+    { print }' "$1" >"$1.new" && mv "$1.new" "$1"
 }
-turn_outcomes=("$CAPTION_PAGE1" "$CAPTION_RECRUIT")
 
 # `$2` presses `$3` ms apart on a square of page `$1`, two unless given:
 # one turn.
@@ -115,9 +124,8 @@ square_run() {
   log "${2:-2} presses on square $(( 20 * ($1 - 1) + p ))"
   press_run "${2:-2}" "${3:-120}" $(cell "$p")
   explored[$(( 20 * ($1 - 1) + p ))]=1
-  expect_next "${turn_outcomes[@]}"
+  expect_next "$CAPTION_PAGE1"
   one_screen_only
-  after_turn
 }
 
 # "Recruit" on board page 1, then `$2` presses `$3` ms apart on offer `$1`:
@@ -161,10 +169,9 @@ click_during_sound() {
   # The click is on the server once this mark is: before the next screen's
   # paint, it was made while the game was busy.
   place_mark
-  expect_next "${turn_outcomes[@]}"
+  expect_next "$CAPTION_PAGE1"
   [ "$screen_line" -gt "$placed_line" ] \
     || die "the turn was over before the click on $what was made: the test cannot tell"
-  after_turn
 }
 
 # The saved start loaded from the title, in the copy of the game made last
@@ -224,8 +231,10 @@ save_from_the_camp
 [ -f "$saved" ] || die "no saved game"
 # Nothing explored yet, and the castle on square 60, which no click here
 # reaches: where a fresh game puts it is the clock's choice, and finding it
-# would end the turns before the save. Gold enough for every hire here.
+# would end the turns before the save; the Castles of Souls out of reach as
+# well, and gold enough for every hire here.
 move_castle "$saved" 60
+move_castles_of_souls "$saved"
 sed -Ei 's/("Treasury"[[:space:]]*:[[:space:]]*)[0-9]+/\1500/' "$saved"
 [ "$(saved_number "$saved" Treasury)" = 500 ] || die "the saved game's treasury could not be set"
 [ "$(saved_squares "$saved" | wc -l)" = 0 ] || die "the saved game holds explored squares"
