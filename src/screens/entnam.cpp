@@ -7,17 +7,68 @@
 #include "state/Kingdom.h"
 #include "state/SoundCues.h"
 
+#include <QTextBoundaryFinder>
 #include <QValidator>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 constexpr Rgb DarkBlue { 0, 0, 64 };
 
 // The name box's one check, typed or pasted: the rule a saved game's name
-// is held to, so every name the box takes saves and loads again.
+// is held to, so every name the box takes saves and loads again. A paste
+// that would make the name longer than twenty characters keeps the first of
+// its characters that fit, as typing stops at the twentieth, and is refused
+// whole when the rule refuses anything else in what it keeps; a key typed
+// into a full box is refused.
 class LordNameValidator final : public QValidator {
 public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override { return IsFitForName(input) ? Acceptable : Invalid; }
+    explicit LordNameValidator(QLineEdit* box) : QValidator(box), m_taken(box->text())
+    {
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { m_taken = text; });
+    }
+
+    State validate(QString& input, int& cursor) const override
+    {
+        if (IsFitForName(input))
+            return Acceptable;
+        const qsizetype cut = FittingEndOfInsert(input, cursor);
+        if (cut < 0)
+            return Invalid;
+        QString kept = input.left(cut) + input.mid(cursor);
+        if (!IsFitForName(kept))
+            return Invalid;
+        input = std::move(kept);
+        cursor = int(cut);
+        return Acceptable;
+    }
+
+private:
+    // The box's change from m_taken is text inserted before `cursor`, over
+    // what was selected: where the inserted text is to end so that the name
+    // keeps twenty characters, cut between two of them; -1 when none of it
+    // fits, or it was no insertion.
+    qsizetype FittingEndOfInsert(const QString& input, int cursor) const
+    {
+        if (cursor < 0 || cursor > input.size())
+            return -1;
+        const QString after = input.mid(cursor);
+        if (!m_taken.endsWith(after))
+            return -1;
+        qsizetype before = 0;
+        const qsizetype beforeMost = std::min(qsizetype(cursor), m_taken.size() - after.size());
+        while (before < beforeMost && input[before] == m_taken[before])
+            ++before;
+        const int room = LordNameMaxLength - VisibleLength(after);
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, input);
+        qsizetype end = 0;
+        for (int characters = 0; characters < room && end < cursor; ++characters)
+            end = finder.toNextBoundary();
+        return end > before && end < cursor ? end : -1;
+    }
+
+    QString m_taken; // the box's text before the change it checks
 };
 
 constexpr ControlDesign Controls[] = {

@@ -26,9 +26,9 @@ public:
 
     void CloseUntilNow()
     {
-        // A press still to come may be the second of a double-click whose
-        // first made the screen now in front.
-        m_beforeScreen = m_lastPress;
+        // A press still to come may go on the run of clicks whose first
+        // made the screen now in front.
+        m_runs.ScreenOpened();
         if (const std::optional<uint32_t> now = WindowSystem::Current().InputClock()) {
             m_cutoff = now;
             return;
@@ -52,52 +52,48 @@ protected:
     {
         if (!InputGate::IsPlayerInput(event))
             return QObject::eventFilter(watched, event);
-        if (m_dropAll)
-            return true;
         // An event stamped 0 was made by the program, not by the player
         // through the window system, whose clock never reads 0.
         const auto* input = static_cast<const QInputEvent*>(event);
-        if (m_cutoff && input->timestamp() != 0 && InputGate::MadeBefore(uint32_t(input->timestamp()), *m_cutoff))
-            return true;
+        const bool byPlayer = input->timestamp() != 0;
+        const bool early = m_dropAll || (m_cutoff && byPlayer && InputGate::MadeBefore(uint32_t(input->timestamp()), *m_cutoff));
         // A mouse event reaches the window first, then the widget in it:
         // the window's copy is the one that counts.
-        if (input->timestamp() != 0 && qobject_cast<QWindow*>(watched))
-            return SecondPressDropped(event);
-        return false;
+        if (byPlayer && qobject_cast<QWindow*>(watched))
+            return MouseDropped(event, early);
+        return early;
     }
 
 private:
-    // Drops the second press of a double-click that spans a new screen, with
-    // its release and the double-click the toolkit makes of it.
-    bool SecondPressDropped(QEvent* event)
+    // Follows every press the player made, dropped or not, since a run of
+    // clicks goes on through presses made while the game could not listen.
+    // A press dropped goes with its release and the double-click the
+    // toolkit makes of it.
+    bool MouseDropped(QEvent* event, bool early)
     {
         const auto* mouse = dynamic_cast<const QMouseEvent*>(event);
         if (!mouse)
-            return false;
+            return early;
         switch (event->type()) {
         case QEvent::MouseButtonPress: {
             const QPoint at = mouse->globalPosition().toPoint();
             const InputGate::Press press { uint32_t(mouse->timestamp()), at.x(), at.y() };
             const QStyleHints* hints = QGuiApplication::styleHints();
-            m_droppingPress = m_beforeScreen
-                && InputGate::SecondOfDoubleClick(*m_beforeScreen, press, hints->mouseDoubleClickInterval(), hints->mouseDoubleClickDistance());
-            m_beforeScreen.reset();
-            m_lastPress = press;
+            m_droppingPress = m_runs.Follow(press, early, hints->mouseDoubleClickInterval(), hints->mouseDoubleClickDistance());
             return m_droppingPress;
         }
         case QEvent::MouseButtonDblClick:
-            return m_droppingPress;
+            return early || m_droppingPress;
         case QEvent::MouseButtonRelease:
-            return std::exchange(m_droppingPress, false);
+            return std::exchange(m_droppingPress, false) || early;
         default:
-            return false;
+            return early;
         }
     }
 
     std::optional<uint32_t> m_cutoff;
     bool m_dropAll = false;
-    std::optional<InputGate::Press> m_lastPress; // the last press the player made
-    std::optional<InputGate::Press> m_beforeScreen; // the last one before the screen in front opened
+    InputGate::ClickRuns m_runs;
     bool m_droppingPress = false; // until the dropped press's release
 };
 
@@ -140,6 +136,14 @@ bool SecondOfDoubleClick(const Press& first, const Press& second, int intervalMs
     const uint32_t apart = second.Time - first.Time;
     return int32_t(apart) >= 0 && apart < uint32_t(intervalMs) && std::abs(second.X - first.X) <= distance
         && std::abs(second.Y - first.Y) <= distance;
+}
+
+bool ClickRuns::Follow(const Press& press, bool madeBefore, int intervalMs, int distance)
+{
+    const bool goesOn = m_last && SecondOfDoubleClick(*m_last, press, intervalMs, distance);
+    m_last = press;
+    m_beganBefore = madeBefore || (goesOn && m_beganBefore);
+    return m_beganBefore;
 }
 
 bool IsPlayerInput(const QEvent* event)

@@ -18,8 +18,8 @@ namespace InputGate {
 void Watch();
 
 // Drops every click, key and wheel turn made before now, whenever it
-// arrives, and the second press of a double-click whose first press came
-// before now: a screen opened by the first click never takes the second,
+// arrives, and every further press of a run of clicks that began before
+// now: a screen opened by a run's first click never takes the others,
 // however quickly the game opened it. Called once the game listens again.
 void DropInputMadeSoFar();
 
@@ -37,6 +37,25 @@ struct Press {
     int X, Y; // on the screen
 };
 bool SecondOfDoubleClick(const Press& first, const Press& second, int intervalMs, int distance);
+
+// The player's runs of clicks: presses each the second of a double-click
+// with the one before. A run that began before the screen in front opened
+// was meant for a screen before it, and none of its further presses is
+// taken, however many follow and however quickly the screen came.
+class ClickRuns {
+public:
+    // The screen in front takes no press made so far.
+    void ScreenOpened() { m_beganBefore = m_last.has_value(); }
+
+    // Follows the player's next press, `madeBefore` when it was made before
+    // the screen in front opened and reaches the game only now: whether it
+    // belongs to a run that began before that screen, and so is dropped.
+    bool Follow(const Press& press, bool madeBefore, int intervalMs, int distance);
+
+private:
+    std::optional<Press> m_last;
+    bool m_beganBefore = false; // the run of m_last
+};
 
 // Whether an event is one of the kinds the gate drops.
 bool IsPlayerInput(const QEvent* event);

@@ -7,6 +7,7 @@
 #include "support/GameFixture.h"
 #include "support/TemporaryPlayerFolder.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QTextLayout>
@@ -199,6 +200,67 @@ private Q_SLOTS:
         const QString dragon = QString::fromUtf8("\xF0\x9F\x90\x89");
         GameFixture::Type(box, dragon.repeated(21));
         QCOMPARE(box->text(), dragon.repeated(20));
+    }
+
+    // A paste keeps the first of its characters that fit the box's twenty,
+    // whole characters as seen, never half of one; what the name rule
+    // refuses in what it would keep, it refuses whole. `from` and `length`:
+    // the selection it replaces in the name typed first, or the cursor.
+    void nameBoxKeepsWhatFitsOfAPaste_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwx");
+        const QString accented = QStringLiteral("a\u0300\u0301");
+        const QString dragon = QString::fromUtf8("\xF0\x9F\x90\x89");
+        const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+        QTest::newRow("24 letters, empty box") << QString() << 0 << 0 << letters << letters.left(20);
+        QTest::newRow("after a name") << QStringLiteral("Bran") << 4 << 0 << letters << QStringLiteral("Bran") + letters.left(16);
+        QTest::newRow("inside a name") << QStringLiteral("Bran") << 2 << 0 << letters << QStringLiteral("Br") + letters.left(16) + QStringLiteral("an");
+        QTest::newRow("over a selection") << QStringLiteral("Bran the Bold") << 5 << 3 << letters
+                                          << QStringLiteral("Bran ") + letters.left(10) + QStringLiteral(" Bold");
+        QTest::newRow("over the whole name") << QStringLiteral("Bran") << 0 << 4 << letters << letters.left(20);
+        QTest::newRow("a full box takes none") << letters.left(20) << 20 << 0 << QStringLiteral("xyz") << letters.left(20);
+        QTest::newRow("an accent for the last character") << letters.left(20) << 20 << 0 << QStringLiteral("\u0301xyz")
+                                                           << letters.left(20) + QStringLiteral("\u0301");
+        QTest::newRow("letters with accents") << QStringLiteral("Bran") << 4 << 0 << accented.repeated(17)
+                                              << QStringLiteral("Bran") + accented.repeated(16);
+        QTest::newRow("emoji") << QString() << 0 << 0 << dragon.repeated(24) << dragon.repeated(20);
+        QTest::newRow("emoji joined into one") << QStringLiteral("Bran") << 4 << 0 << family.repeated(17)
+                                               << QStringLiteral("Bran") + family.repeated(16);
+        QTest::newRow("a tab in what fits") << QStringLiteral("Bran") << 4 << 0 << QStringLiteral("\t") + letters << QStringLiteral("Bran");
+        QTest::newRow("a tab past what fits") << QString() << 0 << 0 << letters + QStringLiteral("\tyz") << letters.left(20);
+        QTest::newRow("a turned direction in what fits") << QString() << 0 << 0 << QStringLiteral("\u202E") + letters << QString();
+        QTest::newRow("a character laden past the marks") << QString() << 0 << 0
+                                                           << QStringLiteral("e") + QString(QChar(0x0301)).repeated(MaxMarksPerCharacter + 1) + letters
+                                                           << QString();
+    }
+    void nameBoxKeepsWhatFitsOfAPaste()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, from);
+        QFETCH(int, length);
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        GameFixture f;
+        GameFixture::ScriptKingdom(f.Dice, 60);
+        auto* names = f.Open<entnam>(ScreenId::entnam);
+        QLineEdit* box = names->TextBox(entnam::NameBox);
+        GameFixture::Type(box, typed);
+        QCOMPARE(box->text(), typed);
+        box->setSelection(from, length);
+        QApplication::clipboard()->setText(pasted);
+        QTest::keySequence(box, QKeySequence::Paste);
+        QCOMPARE(box->text(), kept);
+        // Typing goes on where the paste ended.
+        if (kept != typed)
+            QCOMPARE(box->cursorPosition(), kept.size() - (typed.size() - from - length));
+        QTest::keyClick(box, Qt::Key_Return);
+        GameFixture::Settle();
+        QCOMPARE(f.State.LordName, kept);
     }
 
     void closingTheNameEntryGeneratesNothing()
