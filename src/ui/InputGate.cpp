@@ -2,6 +2,7 @@
 #include "ui/InputGate.h"
 
 #include "platform/WindowSystem.h"
+#include "state/Logging.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -9,6 +10,7 @@
 #include <QInputEvent>
 #include <QPointer>
 #include <QStyleHints>
+#include <QWidget>
 #include <QWindow>
 
 #include <cstdlib>
@@ -59,12 +61,38 @@ protected:
         const bool early = m_dropAll || (m_cutoff && byPlayer && InputGate::MadeBefore(uint32_t(input->timestamp()), *m_cutoff));
         // A mouse event reaches the window first, then the widget in it:
         // the window's copy is the one that counts.
-        if (byPlayer && qobject_cast<QWindow*>(watched))
-            return MouseDropped(event, early);
+        if (byPlayer && qobject_cast<QWindow*>(watched)) {
+            const bool dropped = MouseDropped(event, early);
+            if (dropped && !early)
+                qCDebug(LogInput) << "dropped" << event->type() << "of a run of clicks begun before the screen in front";
+            else if (dropped)
+                SayDropped(event);
+            return dropped;
+        }
+        if (early)
+            SayDropped(event);
+        else if (event->type() == QEvent::MouseButtonPress)
+            SayIfDisabled(watched);
         return early;
     }
 
 private:
+    void SayDropped(const QEvent* event) const
+    {
+        if (m_dropAll)
+            qCDebug(LogInput) << "dropped" << event->type() << "that reached the game before the screen in front";
+        else
+            qCDebug(LogInput) << "dropped" << event->type() << "made before the screen in front opened";
+    }
+    // The toolkit drops a press on a disabled control itself, and says nothing.
+    static void SayIfDisabled(const QObject* receiver)
+    {
+        const auto* widget = qobject_cast<const QWidget*>(receiver);
+        if (widget && !widget->isEnabled() && LogInput().isDebugEnabled())
+            qCDebug(LogInput, "a press on %s of \"%s\" dropped: the control is disabled", qPrintable(widget->objectName()),
+                    qPrintable(widget->window()->windowTitle()));
+    }
+
     // Follows every press the player made, dropped or not, since a run of
     // clicks goes on through presses made while the game could not listen.
     // A press dropped goes with its release and the double-click the

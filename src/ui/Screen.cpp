@@ -2,6 +2,7 @@
 #include "ui/Screen.h"
 
 #include "platform/WindowSystem.h"
+#include "state/Logging.h"
 #include "ui/Screens.h"
 
 #include <QCloseEvent>
@@ -26,9 +27,11 @@ void Screen::HandOverTo(ScreenId next)
     // synchronous sound) closes the window, as its close box does: the next
     // screen never shows, nor does the window without this one.
     if (WindowSystem::Current().CloseRequested()) {
+        qCDebug(LogInput, "%s does not hand over to %s: a close was asked for meanwhile", ScreenName(m_id), ScreenName(next));
         window()->close();
         return;
     }
+    qCDebug(LogScreens, "%s hands over to %s", ScreenName(m_id), ScreenName(next));
     if (next == m_id) {
         m_game.Screens.Reopen(next);
         return;
