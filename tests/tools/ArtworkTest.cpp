@@ -4,6 +4,9 @@
 // user: the generated art must never fall behind the tables.
 
 #include "forms/Form.h"
+#include "state/Dice.h"
+#include "state/Kingdom.h"
+#include "support/GameFixture.h"
 #include "state/Artwork.h"
 #include "state/CreatureTable.h"
 #include "state/SoundCues.h"
@@ -11,6 +14,7 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <QSet>
 #include <QtEndian>
 #include <QtTest>
@@ -31,6 +35,8 @@ private Q_SLOTS:
     void everyNamedFileIsThereAndReadable_data();
     void everyNamedFileIsThereAndReadable();
     void designPicturesAreNotLooseFiles();
+    void everyPictureAScreenShowsIsDrawn_data();
+    void everyPictureAScreenShowsIsDrawn();
 
 private:
     static void Picture(const QString& file, QSize size = QSize());
@@ -157,6 +163,30 @@ void ArtworkTest::designPicturesAreNotLooseFiles()
 {
     for (const DesignPicture& picture : Artwork::DesignPictures())
         QVERIFY2(!QFile::exists(QLatin1String(picture.File)), picture.File);
+}
+
+// A screen's design may name a picture the generator was never taught: the
+// box would stay empty, with a warning only. Each screen opened on a kingdom
+// explored whole and a full army shows every picture it can.
+void ArtworkTest::everyPictureAScreenShowsIsDrawn_data()
+{
+    QTest::addColumn<int>("screen");
+    for (int id = 0; id < ScreenCount; ++id)
+        QTest::newRow(ScreenName(ScreenId(id))) << id;
+}
+
+void ArtworkTest::everyPictureAScreenShowsIsDrawn()
+{
+    QFETCH(int, screen);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^Picture .* is missing or unreadable")));
+    GameFixture f;
+    ClockDice clock;
+    f.Dice.SetFallback(&clock);
+    GenerateKingdom(f.State, clock, QStringLiteral("Aldric of Vaskor"));
+    for (int square = 1; square <= SquareCount; ++square)
+        f.State.SquareOwned[square] = 1;
+    FillArmy(f.State);
+    QVERIFY(f.Screens.Open(ScreenId(screen)));
 }
 
 QTEST_MAIN(ArtworkTest)
