@@ -20,8 +20,14 @@ e2e_name=outside
 . "$(dirname "$0")/common.sh"
 
 start_xvfb
+# The window manager is held (SIGSTOP) below. In a process group of its
+# own, it is never sent the hang-up that the stopped members of a group
+# left without a parent are sent, as the script's own group is where it
+# runs in the background of a shell that has ended.
+set -m
 start_wm
-# A window manager held (below) when the script ends goes on, to end.
+set +m
+# One held when the script ends goes on, to end.
 trap 'kill -CONT "$wm" 2>/dev/null; cleanup' EXIT
 start_watch
 export SDL_AUDIODRIVER=dummy
