@@ -41,18 +41,22 @@ protected:
     {
         std::vector<Call> due;
         for (auto it = m_calls.begin(); it != m_calls.end();) {
-            if (it->Type == event->type() && (!it->Wanted || it->Wanted(receiver, event))) {
+            // A call whose context has gone is dropped unseen: its test may
+            // use what went with the context as much as its call does.
+            if (!it->Context) {
+                it = m_calls.erase(it);
+            } else if (it->Type == event->type() && (!it->Wanted || it->Wanted(receiver, event))) {
                 due.push_back(std::move(*it));
                 it = m_calls.erase(it);
             } else {
                 ++it;
             }
         }
-        if (due.empty())
-            return false;
         // Nothing else watched: no cost to its other events.
         if (m_calls.empty())
             parent()->removeEventFilter(this);
+        if (due.empty())
+            return false;
         std::vector<Call> later;
         const QPointer<QObject> watched = parent();
         for (Call& call : due) {

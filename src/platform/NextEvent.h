@@ -12,8 +12,10 @@ class QObject;
 // `wanted` accepts (any, where none is given). It runs back in the event
 // loop, once the event is handled, or at once, before the toolkit handles
 // it, where `when` says so. It goes with `context` (the watched object
-// where none is given): a call whose context is gone never runs. Calls on
-// the same event of the same object run in the order they were asked for.
+// where none is given): a call whose context is gone never runs, nor does
+// its `wanted` test; it is let go at the next event `watched` receives.
+// Calls on the same event of the same object run in the order they were
+// asked for.
 namespace NextEvent {
 enum class When { AfterIt, AtIt };
 using Wanted = std::function<bool(QObject* receiver, QEvent* event)>;

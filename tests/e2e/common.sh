@@ -33,9 +33,15 @@ fail() { echo "$e2e_name: FAILED: $*" >&2; failures=$((failures + 1)); }
 # A result the run cannot go on from.
 die() {
   echo "$e2e_name: FATAL: $*" >&2
+  [ -s "$work/game.log" ] && sanitizer_reports "$work/game.log" >&2
   [ -s "$work/game.log" ] && { echo "--- the game's output:" >&2; tail -n 30 "$work/game.log" >&2; }
   [ -s "$work/watch.log" ] && { echo "--- the last of the watch:" >&2; tail -n 15 "$work/watch.log" >&2; }
   exit 1
+}
+
+# The first lines of the sanitizers' reports in the game's output `$1`.
+sanitizer_reports() {
+  grep -E -m 3 'ERROR: AddressSanitizer|runtime error:|SUMMARY:' "$1"
 }
 
 cleanup() {
