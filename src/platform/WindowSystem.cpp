@@ -54,8 +54,12 @@ bool WindowSystem::CloseRequested()
 {
 #ifdef VARKOTH_QT_PRIVATE
     // Taken in from the window system already, and queued for the event
-    // loop: the toolkit's own queue of what the window system said.
-    return QWindowSystemInterfacePrivate::peekWindowSystemEvent(QWindowSystemInterfacePrivate::Close) != nullptr;
+    // loop: the toolkit's own queue of what the window system said. The
+    // emptied title kept off the screen may be closed from outside while
+    // the game plays on: that close is no close of the game's.
+    const auto* close = static_cast<const QWindowSystemInterfacePrivate::CloseEvent*>(
+        QWindowSystemInterfacePrivate::peekWindowSystemEvent(QWindowSystemInterfacePrivate::Close));
+    return close && close->window && close->window->isVisible();
 #else
     return false;
 #endif

@@ -58,9 +58,10 @@ public:
     // drops what came before a screen and nothing later. A display that is
     // gone ends the program (DisplayGuard). Main thread only.
     virtual void TakeInEvents() { }
-    // Whether the player has asked for one of the program's windows to
-    // close, among what was taken in: a request the event loop is yet to
-    // handle. Main thread only.
+    // Whether the player has asked for one of the program's shown windows
+    // to close, among what was taken in: a request the event loop is yet to
+    // handle. A window hidden (the emptied title kept off the screen) closes
+    // without ending what the game is doing. Main thread only.
     virtual bool CloseRequested();
     // Milliseconds on the display server's 32-bit clock, the one that
     // stamps its input events; nothing where that clock cannot be read.

@@ -251,7 +251,8 @@ bool X11WindowSystem::AwaitEvents(Window window, long mask, const std::function<
 
 // A close is the window manager's delete request, or a window of the game's
 // destroyed from outside (a window the toolkit destroyed itself has left its
-// widget by then), in the toolkit's queue of what the server sent.
+// widget by then), in the toolkit's queue of what the server sent, of a
+// window that is shown.
 bool X11WindowSystem::CloseRequested()
 {
     if (WindowSystem::CloseRequested())
@@ -260,15 +261,19 @@ bool X11WindowSystem::CloseRequested()
     return QX11Info::peekEventQueue(
         [](xcb_generic_event_t* event, void* data) {
             const auto& system = *static_cast<const X11WindowSystem*>(data);
+            const auto shown = [](xcb_window_t window) {
+                const QWidget* widget = QWidget::find(WId(window));
+                return widget && widget->isVisible();
+            };
             const int kind = event->response_type & ~0x80;
             if (kind == XCB_CLIENT_MESSAGE) {
                 const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
                 return message->format == 32 && message->type == system.m_protocolsAtom
-                    && message->data.data32[0] == system.m_deleteAtom;
+                    && message->data.data32[0] == system.m_deleteAtom && shown(message->window);
             }
             if (kind == XCB_DESTROY_NOTIFY) {
                 const auto* destroyed = reinterpret_cast<const xcb_destroy_notify_event_t*>(event);
-                return destroyed->event == destroyed->window && QWidget::find(WId(destroyed->window));
+                return destroyed->event == destroyed->window && shown(destroyed->window);
             }
             return false;
         },

@@ -7,7 +7,10 @@
 #   - the title as the click on "Start a New Game" hands it over to the
 #     game's window, before that window's first frame;
 #   - the game's window as the click on "Camp" hands board page 1 over to
-#     the camp: the emptied title comes back.
+#     the camp: the emptied title comes back;
+#   - the emptied title while a square's sound holds the turn, which goes
+#     on to its next screen: the close of a window kept off the screen is
+#     no close of the game's.
 # Closed from outside is destroyed (xdotool windowclose) or asked to close
 # as a taskbar asks (WM_DELETE_WINDOW). The game plays on as it would have,
 # and ends by SIGTERM, "Save And Exit Game" or the close box of the window
@@ -45,7 +48,15 @@ readonly cases=(
   "kept-after-load deleted closebox"
   "game-window-at-camp destroyed signal"
   "game-window-at-camp destroyed closebox"
+  "kept-during-sound destroyed save"
+  "kept-during-sound deleted signal"
 )
+# A game whose square sounds hold a turn long enough to close a window
+# during one.
+readonly sound_seconds=4
+held="$work/held"
+copy_game "$held"
+for cue in "${RARITY_CUES[@]}"; do silence "$held/share/varkoth/$cue" "$sound_seconds"; done
 
 # The player's folder of the last game saved, for the games that load one.
 saved=""
@@ -97,13 +108,19 @@ for case in "${cases[@]}"; do
   n=$((n + 1))
   export XDG_DATA_HOME="$work/player$n"
   mkdir -p "$XDG_DATA_HOME"
-  case "$moment" in *-load|game-window-*)
+  game="$programs/varkoth"
+  case "$moment" in *-load|game-window-*|*-sound)
     [ -n "$saved" ] || die "$what: no game was saved to load"
     cp -r "$saved" "$XDG_DATA_HOME/varkoth" ;;
   esac
+  if [ "$moment" = kept-during-sound ]; then
+    game="$held/bin/varkoth"
+    # The squares explored are no castle's final combat.
+    move_castle "$XDG_DATA_HOME/varkoth/varkoth.sav" 60
+  fi
 
   next_step "the start of the game"
-  "${as_player[@]}" "$programs/varkoth" >"$work/game.log" 2>&1 &
+  "${as_player[@]}" "$game" >"$work/game.log" 2>&1 &
   pid=$!
   expect_next "$CAPTION_TITLE"
   title_id=$screen_id
@@ -161,6 +178,30 @@ for case in "${cases[@]}"; do
       await_log "^map $title_id\$" "$mark_line" "the title back" >/dev/null || die "$what: the title never came back"
       settle "$title_id" || die "$what: no answer from the title"
       window_left=$title_id ;;
+    kept-during-sound)
+      click $TITLE_LOAD
+      expect_next "$CAPTION_PAGE1"
+      await_title_off
+      # The first square of board page 1 that the saved game holds unexplored.
+      square=1
+      while saved_squares "$XDG_DATA_HOME/varkoth/varkoth.sav" | grep -qx "$square"; do square=$((square + 1)); done
+      probe "$screen_id" "$(region $(cell "$square") 10)"
+      click $(cell "$square")
+      await_bright_paint "$screen_id" "$mark_line" 0.02 "square $square's picture" >/dev/null || die "$what: square $square's picture never showed"
+      probe "$screen_id"
+      close_from_outside "$title_id" "$how"
+      # The close is on the server once this mark is: the turn's next
+      # screen after it came after the close.
+      place_mark
+      # The game's first turn is calm: board page 1, or the recruiting
+      # screen after a Castle of Souls.
+      expect_next "$CAPTION_PAGE1" "$CAPTION_RECRUIT"
+      [ "$screen_line" -gt "$placed_line" ] || die "$what: the turn was over before the close: the test cannot tell"
+      await_title_gone
+      if [ "$screen_caption" = "$CAPTION_RECRUIT" ]; then
+        click $RECRUIT_EXIT
+        expect_next "$CAPTION_PAGE1"
+      fi ;;
   esac
   alive || die "$what: the game ended before it was ended"
   [ -n "$window_left" ] || window_left=$screen_id
