@@ -6,6 +6,7 @@
 #include "platform/QuitSignals.h"
 #include "platform/WindowSystem.h"
 #include "sound/SoundDevice.h"
+#include "state/Logging.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -174,12 +175,16 @@ public:
 
     void Play(SoundCue cue, SoundMode mode) override
     {
-        if (mode == SoundMode::Sync && HoldEnds())
+        const char* modeName = mode == SoundMode::Sync ? "sync" : "async";
+        if (mode == SoundMode::Sync && HoldEnds()) {
+            qCDebug(LogSound, "%s (%s) skipped: a close or a quit signal came", SoundCues::File(cue), modeName);
             return;
+        }
         const QString file = QString::fromLatin1(SoundCues::File(cue));
         std::unique_lock lock(m_shared->Mutex);
         if (m_shared->Now == State::Waiting || m_shared->Now == State::Opening) {
             if (mode == SoundMode::Async) {
+                qCDebug(LogSound, "%s (async) waits for the device to open", SoundCues::File(cue));
                 m_shared->Pending = file;
                 return;
             }
@@ -189,23 +194,28 @@ public:
             while (m_shared->Now == State::Opening && Clock::now() < m_shared->WaitUntil && !HoldEnds())
                 m_shared->Opened.wait_until(lock, std::min(m_shared->WaitUntil, Clock::now() + QuitCheck));
         }
-        if (m_shared->Now != State::Open)
+        if (m_shared->Now != State::Open) {
+            qCDebug(LogSound, "%s (%s) not played: no sound device", SoundCues::File(cue), modeName);
             return;
+        }
         // Only this thread plays once the device is open.
         SoundDevice& device = *m_shared->Device;
         lock.unlock();
         const std::chrono::milliseconds length = device.Start(file);
+        qCDebug(LogSound, "%s (%s), %lld ms", SoundCues::File(cue), modeName, qlonglong(length.count()));
         if (mode == SoundMode::Async || length.count() == 0)
             return;
         // Blocks the one thread on purpose: no event is handled meanwhile.
         // The wait is bounded by the sound's length in case the device
         // stalls, and a quit signal or a close ends it.
         const Clock::time_point limit = Clock::now() + length + std::chrono::seconds(1);
-        while (!HoldEnds()) {
+        bool ended = false;
+        while (!ended && !HoldEnds()) {
             const Clock::time_point until = std::min(limit, Clock::now() + QuitCheck);
-            if (device.WaitForEnd(until) || until == limit)
-                break;
+            ended = device.WaitForEnd(until) || until == limit;
         }
+        if (!ended)
+            qCDebug(LogSound, "%s cut short: a close or a quit signal came", SoundCues::File(cue));
         device.Stop();
     }
 

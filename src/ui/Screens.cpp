@@ -3,6 +3,7 @@
 
 #include "platform/NextEvent.h"
 #include "platform/WindowSystem.h"
+#include "state/Logging.h"
 #include "ui/InputGate.h"
 #include "ui/OffScreenBehind.h"
 #include "ui/ScreenWindow.h"
@@ -28,6 +29,7 @@ Screen* Screens::Open(ScreenId id)
     if (slot)
         Close(id);
     Screen* screen = std::exchange(m_kept[size_t(id)], nullptr);
+    qCDebug(LogScreens, "%s opens%s", ScreenName(id), screen ? " again, kept" : "");
     if (screen) {
         screen->ShowDesignAgain();
     } else {
@@ -152,6 +154,7 @@ void Screens::Close(ScreenId id)
     Screen* screen = Forget(id);
     if (!screen)
         return;
+    qCDebug(LogScreens, "%s closes", ScreenName(id));
     screen->Release();
     screen->hide();
     if (Keeps(*screen)) {
@@ -200,6 +203,7 @@ void Screens::EndProgram()
 {
     if (m_ended)
         return;
+    qCDebug(LogScreens, "the program ends");
     m_ended = true;
     // Where the window system takes the windows with the program's end,
     // they stay as they are for the moment that is left.
@@ -240,6 +244,7 @@ void Screens::ClosedByUser(Screen* screen)
 {
     if (m_ended)
         return;
+    qCDebug(LogScreens, "%s closed by its close box", ScreenName(screen->Id()));
     if (m_open[size_t(screen->Id())] == screen) {
         Forget(screen->Id());
         screen->Release();

@@ -12,6 +12,7 @@
 
 #include <QBackingStore>
 #include <QDir>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QTemporaryDir>
 #ifdef VARKOTH_QT_PRIVATE
@@ -421,6 +422,48 @@ private Q_SLOTS:
         QCOMPARE(f.State, before);
         QCOMPARE(f.Screens.Find(ScreenId::mainbrd1), page);
         QVERIFY(f.Sound.Cues().empty());
+    }
+
+    // Why a click did nothing, and each hand-over, are said in the game's
+    // logging categories once the logging rules ask for them, and not
+    // otherwise: the toolkit would print a category's debug lines by
+    // default.
+    void dropsAndHandOversAreSaidWhenAskedFor_data()
+    {
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("by default") << QString() << QStringList();
+        QTest::newRow("asked for") << QStringLiteral("varkoth.*.debug=true")
+                                   << QStringList { QStringLiteral("varkoth.screens: mainbrd1 opens"),
+                                                    QStringLiteral("varkoth.input: square 4 dropped: explored already"),
+                                                    QStringLiteral("varkoth.screens: mainbrd1 hands over to mainbrd2"),
+                                                    QStringLiteral("varkoth.screens: mainbrd1 closes"),
+                                                    QStringLiteral("varkoth.screens: mainbrd2 opens"),
+                                                    QStringLiteral("varkoth.screens: the program ends") };
+    }
+    void dropsAndHandOversAreSaidWhenAskedFor()
+    {
+        QFETCH(QString, rules);
+        static QStringList s_said;
+        s_said.clear();
+        QLoggingCategory::setFilterRules(rules);
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& text) {
+            if (QByteArray(context.category).startsWith("varkoth."))
+                s_said << QLatin1String(context.category) + QStringLiteral(": ") + text;
+        });
+        {
+            GameFixture f;
+            DesertKingdom(f.State);
+            f.State.SquareOwned[4] = 1;
+            f.State.CampVisitedThisTurn = 1;
+            auto* page = f.Open<mainbrd1>(ScreenId::mainbrd1);
+            page->ExploreSquare(4);
+            GameFixture::Click(page->Label(BoardPage::LowerPageButton));
+            GameFixture::Settle();
+        }
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+        QTEST(s_said, "said");
     }
 
     void sevenTurnsFromTheNameEntry()
