@@ -2,13 +2,22 @@
 #include "platform/DisplayGuard.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -23,8 +32,168 @@ std::vector<Held> g_held;
 QtMessageHandler g_previous = nullptr;
 std::atomic<DisplayGuard::BrokenCheck> g_broken { nullptr };
 
+constexpr char LostLine[] = "varkoth: the connection to the display was lost; the game ends.\n";
+std::atomic<bool> g_ending { false };
+
+// Once, though the toolkit's threads may find the connection broken at the
+// same moment: the others wait for the end. Only what a signal handler may
+// call, after the buffers are flushed where they may be.
+[[noreturn]] void SayLostAndEnd(bool flush)
+{
+    if (g_ending.exchange(true))
+        for (;;)
+            ::pause();
+    if (flush)
+        std::fflush(nullptr);
+    [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, LostLine, sizeof LostLine - 1);
+    ::_exit(1);
+}
+
+// ---- the display servers reached at the start -------------------------------
+// While the application object is made, the toolkit's connection is its own
+// and out of reach; its server gone is seen by the sockets the server
+// listens on, which then refuse a connection. Those of each display server
+// the environment names are tried before the toolkit starts: a server that
+// answered then and refuses now is gone.
+struct Socket {
+    int Server;
+    sockaddr_storage Address;
+    socklen_t Length;
+};
+std::vector<Socket> g_sockets;
+
+void AddLocal(int server, const QByteArray& path, bool abstract)
+{
+    Socket socket { server, {}, 0 };
+    auto* local = reinterpret_cast<sockaddr_un*>(&socket.Address);
+    const int offset = abstract ? 1 : 0;
+    if (path.isEmpty() || path.size() + offset >= qsizetype(sizeof local->sun_path))
+        return;
+    local->sun_family = AF_UNIX;
+    std::memcpy(local->sun_path + offset, path.constData(), size_t(path.size()));
+    socket.Length = socklen_t(offsetof(sockaddr_un, sun_path) + offset + path.size() + (abstract ? 0 : 1));
+    g_sockets.push_back(socket);
+}
+
+// An X display by its name, [protocol/][host]:number[.screen]: a local one
+// listens on an abstract socket and on a file, a remote one on TCP port
+// 6000 + number.
+void AddX11(int server, const QByteArray& name)
+{
+    const qsizetype colon = name.lastIndexOf(':');
+    bool numbered = false;
+    const int number = name.mid(colon + 1).split('.').value(0).toInt(&numbered);
+    if (colon < 0 || !numbered)
+        return;
+    QByteArray host = name.left(colon);
+    const qsizetype slash = host.indexOf('/');
+    const bool unixProtocol = slash >= 0 && host.left(slash) == "unix";
+    if (slash >= 0)
+        host = host.mid(slash + 1);
+    if (host.isEmpty() || host == "unix" || unixProtocol) {
+        const QByteArray path = "/tmp/.X11-unix/X" + QByteArray::number(number);
+        AddLocal(server, path, true);
+        AddLocal(server, path, false);
+        return;
+    }
+    addrinfo hints {};
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (::getaddrinfo(host.constData(), QByteArray::number(6000 + number).constData(), &hints, &found) != 0)
+        return;
+    for (const addrinfo* each = found; each; each = each->ai_next) {
+        if (each->ai_addrlen > sizeof(sockaddr_storage))
+            continue;
+        Socket socket { server, {}, each->ai_addrlen };
+        std::memcpy(&socket.Address, each->ai_addr, each->ai_addrlen);
+        g_sockets.push_back(socket);
+    }
+    ::freeaddrinfo(found);
+}
+
+// A Wayland display: WAYLAND_DISPLAY (wayland-0 where unset) in the runtime
+// folder, or the path it gives.
+void AddWayland(int server)
+{
+    QByteArray name = qgetenv("WAYLAND_DISPLAY");
+    if (name.isEmpty())
+        name = "wayland-0";
+    AddLocal(server, name.startsWith('/') ? name : qgetenv("XDG_RUNTIME_DIR") + '/' + name, false);
+}
+
+// Whether something takes a connection at the socket; a server that keeps
+// the connection waiting counts as there. Safe in a signal handler.
+bool Answers(const Socket& socket)
+{
+    const int fd = ::socket(socket.Address.ss_family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return true;
+    bool answers = ::connect(fd, reinterpret_cast<const sockaddr*>(&socket.Address), socket.Length) == 0 || errno == EAGAIN;
+    if (!answers && errno == EINPROGRESS) {
+        pollfd connecting { fd, POLLOUT, 0 };
+        int error = 0;
+        socklen_t size = sizeof error;
+        answers = ::poll(&connecting, 1, 250) <= 0 || (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0);
+    }
+    ::close(fd);
+    return answers;
+}
+
+// Keeps the sockets of the servers that answer now.
+void KeepAnswering()
+{
+    std::vector<int> answering;
+    for (const Socket& socket : g_sockets)
+        if (std::find(answering.begin(), answering.end(), socket.Server) == answering.end() && Answers(socket))
+            answering.push_back(socket.Server);
+    std::erase_if(g_sockets, [&answering](const Socket& socket) {
+        return std::find(answering.begin(), answering.end(), socket.Server) == answering.end();
+    });
+}
+
+// Whether a display server that answered at the start answers no more. Safe
+// in a signal handler.
+bool ServerGone()
+{
+    const int saved = errno;
+    bool gone = false;
+    for (size_t first = 0; first < g_sockets.size() && !gone;) {
+        size_t end = first;
+        bool answers = false;
+        for (; end < g_sockets.size() && g_sockets[end].Server == g_sockets[first].Server; ++end)
+            answers = answers || Answers(g_sockets[end]);
+        gone = !answers;
+        first = end;
+    }
+    errno = saved;
+    return gone;
+}
+
+// ---- while the application object is made --------------------------------------
+// The toolkit's xcb platform dereferences the server's answers unchecked as
+// it connects, and crashes when the server goes right then: a crash while
+// the application object is made, with a display server gone, is the
+// display lost; any other is left to the handler there was before.
+struct sigaction g_crashHandler {};
+bool g_crashGuarded = false;
+
+extern "C" void OnCrash(int signal, siginfo_t* info, void*)
+{
+    if (ServerGone())
+        SayLostAndEnd(false);
+    ::sigaction(signal, &g_crashHandler, nullptr);
+    // A fault comes again as the instruction runs again; a signal sent is
+    // sent again.
+    if (info->si_code <= 0)
+        ::raise(signal);
+}
+
 void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
+    // The toolkit's warnings as its display goes (that its connection broke,
+    // or whatever failed for it), and its exit after them.
+    if (type != QtDebugMsg && type != QtInfoMsg && ServerGone())
+        SayLostAndEnd(true);
     if (type != QtFatalMsg) {
         g_held.push_back({ type, QByteArray(context.category ? context.category : ""), text });
         return;
@@ -59,7 +228,18 @@ void Watch(QtMsgType type, const QMessageLogContext& context, const QString& tex
 
 DisplayGuard::DisplayGuard()
 {
+    g_sockets.clear();
+    const QByteArray display = qgetenv("DISPLAY");
+    if (!display.isEmpty())
+        AddX11(0, display);
+    AddWayland(1);
+    KeepAnswering();
     g_previous = qInstallMessageHandler(Hold);
+    struct sigaction action {};
+    action.sa_sigaction = OnCrash;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_SIGINFO;
+    g_crashGuarded = ::sigaction(SIGSEGV, &action, &g_crashHandler) == 0;
     m_active = true;
 }
 
@@ -68,6 +248,9 @@ void DisplayGuard::Release()
     if (!m_active)
         return;
     m_active = false;
+    if (g_crashGuarded)
+        ::sigaction(SIGSEGV, &g_crashHandler, nullptr);
+    g_crashGuarded = false;
     qInstallMessageHandler(Watch);
     for (const Held& held : g_held) {
         const QMessageLogContext context(nullptr, 0, nullptr, held.Category.isEmpty() ? "default" : held.Category.constData());
@@ -90,14 +273,5 @@ void DisplayGuard::EndIfDisplayLost()
 
 void DisplayGuard::EndForLostDisplay()
 {
-    // Once, though the toolkit's threads may find the connection broken at
-    // the same moment: the others wait for the end.
-    static std::atomic<bool> ending { false };
-    if (ending.exchange(true))
-        for (;;)
-            ::pause();
-    std::fflush(nullptr);
-    std::fprintf(stderr, "varkoth: the connection to the display was lost; the game ends.\n");
-    std::fflush(stderr);
-    ::_exit(1);
+    SayLostAndEnd(true);
 }
