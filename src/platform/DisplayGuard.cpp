@@ -206,6 +206,15 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text
             reason = held.Text.trimmed();
             break;
         }
+        // Qt's Wayland platform says so without naming the display.
+        if (held.Text.startsWith(QLatin1String("Failed to create wl_display"))) {
+            const QByteArray name = qgetenv("WAYLAND_DISPLAY");
+            reason = QStringLiteral("could not connect to Wayland display %1").arg(QString::fromLocal8Bit(name.isEmpty() ? "wayland-0" : name));
+            const qsizetype cause = held.Text.indexOf(QLatin1Char('('));
+            if (cause >= 0)
+                reason += QLatin1Char(' ') + held.Text.mid(cause).trimmed();
+            break;
+        }
     }
     if (reason.endsWith(QLatin1String("display")) && qEnvironmentVariableIsEmpty("DISPLAY"))
         reason = QStringLiteral("no display is set (DISPLAY is empty)");
