@@ -12,12 +12,15 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include <netdb.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -151,8 +154,41 @@ void KeepAnswering()
     });
 }
 
-// Whether a display server that answered at the start answers no more. Safe
-// in a signal handler.
+// Whether the sockets are one: a file's name may come back with its
+// terminating null or without.
+bool SameAddress(const Socket& socket, const sockaddr_storage& peer, socklen_t length)
+{
+    const sockaddr_storage& address = socket.Address;
+    if (peer.ss_family != address.ss_family)
+        return false;
+    if (peer.ss_family == AF_INET) {
+        const auto& a = reinterpret_cast<const sockaddr_in&>(address);
+        const auto& b = reinterpret_cast<const sockaddr_in&>(peer);
+        return a.sin_port == b.sin_port && a.sin_addr.s_addr == b.sin_addr.s_addr;
+    }
+    if (peer.ss_family == AF_INET6) {
+        const auto& a = reinterpret_cast<const sockaddr_in6&>(address);
+        const auto& b = reinterpret_cast<const sockaddr_in6&>(peer);
+        return a.sin6_port == b.sin6_port && std::memcmp(&a.sin6_addr, &b.sin6_addr, sizeof a.sin6_addr) == 0;
+    }
+    if (peer.ss_family != AF_UNIX)
+        return false;
+    const auto name = [](const sockaddr_storage& of, socklen_t size) {
+        const char* path = reinterpret_cast<const sockaddr_un&>(of).sun_path;
+        size_t used = size > offsetof(sockaddr_un, sun_path) ? size - offsetof(sockaddr_un, sun_path) : 0;
+        while (used > 1 && path[used - 1] == '\0')
+            --used;
+        return std::pair(path, used);
+    };
+    const auto [ours, ourSize] = name(address, socket.Length);
+    const auto [theirs, theirSize] = name(peer, length);
+    return ourSize == theirSize && std::memcmp(ours, theirs, ourSize) == 0;
+}
+
+// Whether a display server that answered at the start answers no more, or
+// has closed a connection of the program's: the toolkit's, found by the
+// address at its other end, while a dying server still takes connections.
+// Safe in a signal handler.
 bool ServerGone()
 {
     const int saved = errno;
@@ -165,8 +201,32 @@ bool ServerGone()
         gone = !answers;
         first = end;
     }
+    for (int fd = 0; fd < 256 && !gone && !g_sockets.empty(); ++fd) {
+        sockaddr_storage peer {};
+        socklen_t length = sizeof peer;
+        if (::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0
+            || std::none_of(g_sockets.begin(), g_sockets.end(), [&](const Socket& socket) { return SameAddress(socket, peer, length); }))
+            continue;
+        char next = 0;
+        const ssize_t read = ::recv(fd, &next, 1, MSG_PEEK | MSG_DONTWAIT);
+        gone = read == 0 || (read < 0 && (errno == ECONNRESET || errno == EPIPE));
+    }
     errno = saved;
     return gone;
+}
+
+// The same, looked at again for a while: a server killed takes a moment to
+// close everything it had open. For the program's last moments only.
+bool ServerGoneWithin(int milliseconds)
+{
+    for (int waited = 0;; waited += 10) {
+        if (ServerGone())
+            return true;
+        if (waited >= milliseconds)
+            return false;
+        const timespec pause { 0, 10'000'000 };
+        ::nanosleep(&pause, nullptr);
+    }
 }
 
 // ---- while the application object is made --------------------------------------
@@ -174,12 +234,13 @@ bool ServerGone()
 // it connects, and crashes when the server goes right then: a crash while
 // the application object is made, with a display server gone, is the
 // display lost; any other is left to the handler there was before.
+constexpr int LastLook = 100; // milliseconds
 struct sigaction g_crashHandler {};
 bool g_crashGuarded = false;
 
 extern "C" void OnCrash(int signal, siginfo_t* info, void*)
 {
-    if (ServerGone())
+    if (ServerGoneWithin(LastLook))
         SayLostAndEnd(false);
     ::sigaction(signal, &g_crashHandler, nullptr);
     // A fault comes again as the instruction runs again; a signal sent is
@@ -198,6 +259,8 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text
         g_held.push_back({ type, QByteArray(context.category ? context.category : ""), text });
         return;
     }
+    if (ServerGoneWithin(LastLook))
+        SayLostAndEnd(true);
     // The window system's first complaint names the cause ("could not
     // connect to display :5"); the fatal message after it only lists plugins.
     QString reason = text.section(QLatin1Char('\n'), 0, 0);
@@ -261,6 +324,11 @@ void DisplayGuard::Release()
         ::sigaction(SIGSEGV, &g_crashHandler, nullptr);
     g_crashGuarded = false;
     qInstallMessageHandler(Watch);
+    // A warning the toolkit gave as its server went, which the server's
+    // sockets did not tell yet.
+    EndIfDisplayLost();
+    if (ServerGone())
+        SayLostAndEnd(true);
     for (const Held& held : g_held) {
         const QMessageLogContext context(nullptr, 0, nullptr, held.Category.isEmpty() ? "default" : held.Category.constData());
         g_previous(held.Type, context, held.Text);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -25,6 +26,9 @@ enum class Toolkit {
     Fails,
     // Its warning that the connection broke, then Xlib's exit.
     WarnsAndExits,
+    // The same once the server has closed its connection, though the
+    // server's socket, as the server dies, still takes connections.
+    LosesItsConnection,
     // A crash on an answer the server never sent.
     Crashes,
 };
@@ -42,13 +46,16 @@ Ending Start(Toolkit toolkit, bool serverGone)
     QTemporaryDir folder;
     const QByteArray path = (folder.path() + QStringLiteral("/display")).toLocal8Bit();
     const QByteArray said = (folder.path() + QStringLiteral("/said")).toLocal8Bit();
-    const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     sockaddr_un address {};
     address.sun_family = AF_UNIX;
     qstrncpy(address.sun_path, path.constData(), sizeof address.sun_path);
     if (server < 0 || ::bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || ::listen(server, 8) != 0)
         return { -1, "no server" };
 
+    int connected[2];
+    if (::pipe(connected) != 0)
+        return { -1, "no pipe" };
     const pid_t child = ::fork();
     if (child == 0) {
         std::freopen(said.constData(), "w", stderr);
@@ -66,6 +73,15 @@ Ending Start(Toolkit toolkit, bool serverGone)
         case Toolkit::Fails:
             QMessageLogger(nullptr, 0, nullptr, "qt.qpa.xcb").warning("failed to get core keyboard device info");
             qFatal("This application failed to start because no Qt platform plugin could be initialized.");
+        case Toolkit::LosesItsConnection: {
+            const int connection = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            if (::connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+                ::_exit(2);
+            [[maybe_unused]] const ssize_t told = ::write(connected[1], "c", 1);
+            pollfd closed { connection, POLLIN, 0 };
+            ::poll(&closed, 1, 5000);
+            [[fallthrough]];
+        }
         case Toolkit::WarnsAndExits:
             qWarning("The X11 connection broke: I/O error (code 1)");
             std::exit(1);
@@ -77,6 +93,14 @@ Ending Start(Toolkit toolkit, bool serverGone)
         }
         ::_exit(0);
     }
+    ::close(connected[1]);
+    char told = 0;
+    // The server closes what the child has opened by then, the guard's own
+    // looks at it included.
+    if (toolkit == Toolkit::LosesItsConnection && ::read(connected[0], &told, 1) == 1)
+        for (int taken; (taken = ::accept4(server, nullptr, nullptr, SOCK_NONBLOCK)) >= 0;)
+            ::close(taken);
+    ::close(connected[0]);
     Ending ending;
     ::waitpid(child, &ending.Status, 0);
     ::close(server);
@@ -104,6 +128,7 @@ private Q_SLOTS:
                                              << QByteArray("varkoth: cannot open the game's windows: failed to get core keyboard device info\n");
         QTest::newRow("fails, server gone") << Toolkit::Fails << true << LostLine;
         QTest::newRow("warns and exits, server gone") << Toolkit::WarnsAndExits << true << LostLine;
+        QTest::newRow("loses its connection, server's socket there") << Toolkit::LosesItsConnection << false << LostLine;
         QTest::newRow("crashes, server gone") << Toolkit::Crashes << true << LostLine;
     }
     void whileTheToolkitStarts()
