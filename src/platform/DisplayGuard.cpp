@@ -249,6 +249,13 @@ extern "C" void OnCrash(int signal, siginfo_t* info, void*)
         ::raise(signal);
 }
 
+// A write to a server that has gone fails, and the toolkit and the guard see
+// the error, where SIGPIPE would end the program without a word: the
+// toolkit's first request may go out as the server dies. A handler that
+// does nothing rather than SIG_IGN, which programs started from the game
+// would inherit.
+extern "C" void OnBrokenPipe(int) { }
+
 void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     // The toolkit's warnings as its display goes (that its connection broke,
@@ -312,6 +319,13 @@ DisplayGuard::DisplayGuard()
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_SIGINFO;
     g_crashGuarded = ::sigaction(SIGSEGV, &action, &g_crashHandler) == 0;
+    struct sigaction pipe {};
+    if (::sigaction(SIGPIPE, nullptr, &pipe) == 0 && pipe.sa_handler == SIG_DFL) {
+        pipe.sa_handler = OnBrokenPipe;
+        sigemptyset(&pipe.sa_mask);
+        pipe.sa_flags = SA_RESTART;
+        ::sigaction(SIGPIPE, &pipe, nullptr);
+    }
     m_active = true;
 }
 

@@ -29,6 +29,8 @@ enum class Toolkit {
     // The same once the server has closed its connection, though the
     // server's socket, as the server dies, still takes connections.
     LosesItsConnection,
+    // The same after it has written to its closed connection.
+    WritesToItsClosedConnection,
     // A crash on an answer the server never sent.
     Crashes,
 };
@@ -59,9 +61,10 @@ Ending Start(Toolkit toolkit, bool serverGone)
     const pid_t child = ::fork();
     if (child == 0) {
         std::freopen(said.constData(), "w", stderr);
-        // A crash ends as the game's would, not through Qt Test's handler,
-        // and leaves no core.
+        // A signal ends it as it would end the game, not through Qt Test's
+        // handlers, and a crash leaves no core.
         ::signal(SIGSEGV, SIG_DFL);
+        ::signal(SIGPIPE, SIG_DFL);
         const rlimit noCore { 0, 0 };
         ::setrlimit(RLIMIT_CORE, &noCore);
         ::setenv("WAYLAND_DISPLAY", path.constData(), 1);
@@ -73,13 +76,16 @@ Ending Start(Toolkit toolkit, bool serverGone)
         case Toolkit::Fails:
             QMessageLogger(nullptr, 0, nullptr, "qt.qpa.xcb").warning("failed to get core keyboard device info");
             qFatal("This application failed to start because no Qt platform plugin could be initialized.");
-        case Toolkit::LosesItsConnection: {
+        case Toolkit::LosesItsConnection:
+        case Toolkit::WritesToItsClosedConnection: {
             const int connection = ::socket(AF_UNIX, SOCK_STREAM, 0);
             if (::connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
                 ::_exit(2);
             [[maybe_unused]] const ssize_t told = ::write(connected[1], "c", 1);
             pollfd closed { connection, POLLIN, 0 };
             ::poll(&closed, 1, 5000);
+            if (toolkit == Toolkit::WritesToItsClosedConnection)
+                [[maybe_unused]] const ssize_t written = ::write(connection, "request", 7);
             [[fallthrough]];
         }
         case Toolkit::WarnsAndExits:
@@ -97,7 +103,8 @@ Ending Start(Toolkit toolkit, bool serverGone)
     char told = 0;
     // The server closes what the child has opened by then, the guard's own
     // looks at it included.
-    if (toolkit == Toolkit::LosesItsConnection && ::read(connected[0], &told, 1) == 1)
+    const bool closes = toolkit == Toolkit::LosesItsConnection || toolkit == Toolkit::WritesToItsClosedConnection;
+    if (closes && ::read(connected[0], &told, 1) == 1)
         for (int taken; (taken = ::accept4(server, nullptr, nullptr, SOCK_NONBLOCK)) >= 0;)
             ::close(taken);
     ::close(connected[0]);
@@ -129,6 +136,7 @@ private Q_SLOTS:
         QTest::newRow("fails, server gone") << Toolkit::Fails << true << LostLine;
         QTest::newRow("warns and exits, server gone") << Toolkit::WarnsAndExits << true << LostLine;
         QTest::newRow("loses its connection, server's socket there") << Toolkit::LosesItsConnection << false << LostLine;
+        QTest::newRow("writes to its closed connection") << Toolkit::WritesToItsClosedConnection << false << LostLine;
         QTest::newRow("crashes, server gone") << Toolkit::Crashes << true << LostLine;
     }
     void whileTheToolkitStarts()
