@@ -7,7 +7,8 @@
 // start that succeeds are passed on once the guard is released. A display
 // lost later (the X server or the compositor gone) ends the program the
 // same way, in one line and with 1, wherever it is: while the application
-// object is made too, where the toolkit would exit or crash on its own.
+// object is made too, where the toolkit would exit or crash on its own, and
+// a write to the server gone is an error the toolkit sees, not SIGPIPE.
 class DisplayGuard {
 public:
     // Before the application object is made.
