@@ -6,15 +6,19 @@
 // exits with 1, instead of Qt's several lines and an abort; messages of a
 // start that succeeds are passed on once the guard is released. A display
 // lost later (the X server or the compositor gone) ends the program the
-// same way, in one line and with 1, wherever it is.
+// same way, in one line and with 1, wherever it is: while the application
+// object is made too, where the toolkit would exit or crash on its own, and
+// a write to the server gone is an error the toolkit sees, not SIGPIPE.
 class DisplayGuard {
 public:
+    // Before the application object is made.
     DisplayGuard();
     ~DisplayGuard() { Release(); }
     DisplayGuard(const DisplayGuard&) = delete;
     DisplayGuard& operator=(const DisplayGuard&) = delete;
 
-    // Call once the application object exists.
+    // Call once the application object exists, and the window system layer
+    // watches its connection.
     void Release();
 
     // How the window system layer tells whether its connection has broken;

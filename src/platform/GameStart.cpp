@@ -4,6 +4,7 @@
 #include "forms/Fonts.h"
 #include "forms/Form.h"
 #include "platform/DisplayGuard.h"
+#include "platform/WindowSystem.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -54,7 +55,10 @@ std::unique_ptr<QApplication> StartGameApplication(int& argc, char** argv)
     // start; the screens' fonts need it only once it has.
     QFuture<void> fontConfiguration = QtConcurrent::run(Fonts::ReadConfiguration);
     DisplayGuard displayGuard;
+    WindowSystem::GuardConnecting();
     auto app = std::make_unique<QApplication>(argc, argv);
+    // The window system layer watches the toolkit's connection from now on.
+    WindowSystem::Current();
     displayGuard.Release();
     // Names the player's folder: $XDG_DATA_HOME/varkoth.
     app->setApplicationName(QStringLiteral("varkoth"));

@@ -33,6 +33,13 @@ WindowSystem& WindowSystem::Current()
     return *current;
 }
 
+void WindowSystem::GuardConnecting()
+{
+#ifdef VARKOTH_X11
+    GuardX11Connecting();
+#endif
+}
+
 void WindowSystem::ShowMaximized(QWidget* window)
 {
     // The maximized size is the window system's to choose, and a compositor

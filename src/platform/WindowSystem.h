@@ -20,6 +20,10 @@ class WindowSystem {
 public:
     // The one for the platform the program runs on.
     static WindowSystem& Current();
+    // Before the application object is made: a connection that breaks as
+    // the toolkit connects ends the program as the display guard ends it,
+    // where a library of the window system would end it on its own.
+    static void GuardConnecting();
 
     virtual ~WindowSystem() = default;
 
@@ -79,6 +83,7 @@ protected:
 // Each made only where its platform is compiled in, and chosen by Current().
 #ifdef VARKOTH_X11
 std::unique_ptr<WindowSystem> MakeX11WindowSystem();
+void GuardX11Connecting();
 #endif
 #ifdef VARKOTH_WAYLAND
 std::unique_ptr<WindowSystem> MakeWaylandWindowSystem();

@@ -46,6 +46,14 @@ bool ConnectionBroken()
     return g_connection && xcb_connection_has_error(g_connection) != 0;
 }
 
+// What Xlib does with a connection it finds broken. Its own answer, and the
+// toolkit's in its place, print lines of their own and exit through the exit
+// handlers, under the threads still at work.
+int EndForLostDisplay(Display*)
+{
+    DisplayGuard::EndForLostDisplay();
+}
+
 // A property of 32-bit items, or nullopt when it is missing or of another
 // kind. Xlib hands 32-bit items over as longs.
 std::optional<std::vector<unsigned long>> Property(Display* display, Window window, Atom property, Atom type, long items)
@@ -687,10 +695,19 @@ bool X11WindowSystem::PaintWatch::eventFilter(QObject* watched, QEvent* event)
 
 }
 
+// Xlib's own answer would hold while it opens the toolkit's display, until
+// the toolkit puts in its own.
+void GuardX11Connecting()
+{
+    XSetIOErrorHandler(EndForLostDisplay);
+}
+
 std::unique_ptr<WindowSystem> MakeX11WindowSystem()
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->display() || !x11->connection())
         return std::make_unique<WindowSystem>();
+    // The toolkit's answer replaced, before anything is asked of the server.
+    XSetIOErrorHandler(EndForLostDisplay);
     return std::make_unique<X11WindowSystem>(x11->display(), x11->connection());
 }

@@ -7,8 +7,12 @@
 #     turn, a fight's blows): the sound's wait ends at once, the game's
 #     window goes, the emptied title comes back, and its close ends the game
 #     with exit 0;
-#   - the compositor gone (at the title, on board page 1, during a sound):
-#     the game ends at once with one line saying so and exit 1.
+#   - the compositor gone (at moments of the start, from before the toolkit
+#     connects to after the title's first paint; at the title, on board
+#     page 1, during a sound): the game ends at once with one line saying so
+#     and exit 1, without a sanitizer's report; one gone before the game
+#     reached it is the one line that names it;
+#   - no compositor at all: the one line names the display.
 # The sounds that hold a turn and a fight are ten seconds of silence.
 #
 # usage: endings.sh <program folder> <game folder>
@@ -165,6 +169,37 @@ during_fight() {
 end_of_game() {
   await_end $(( wait_seconds * 1000 )) "${2:-$(now_ms)}" || die "$1: the game did not end"
 }
+
+# No compositor where WAYLAND_DISPLAY points.
+new_session_folder none
+"${as_player[@]}" env QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=varkoth-none "$folder/bin/varkoth" >"$work/game.out" 2>"$work/game.log"
+rc=$?
+said=$(cat "$work/game.log")
+[ "$rc" = 1 ] || fail "with no compositor the game exited with $rc instead of 1"
+[ "$said" = "varkoth: cannot open the game's windows: could not connect to Wayland display varkoth-none (No such file or directory)" ] \
+  || fail "with no compositor the game said [$(printf '%s' "$said" | paste -sd '|')]"
+log "no compositor: exit $rc, \"$said\""
+
+# The compositor gone at moments of the start, in milliseconds: the
+# toolkit connecting (some 20 to 150 ms in, on a busy machine), the fonts
+# and the face list, the first screen built, its first paint and the sound
+# module loaded (the sanitizer build's by 1.5 s). A second is what a player
+# waits at most.
+start_ms=(0 10 20 30 40 50 60 70 80 90 100 110 120 130 140 150 160 170 180 190 200 250 300 400 500 700 1000 1500)
+for ms in "${start_ms[@]}"; do
+  start_weston "start-$ms"
+  "${as_player[@]}" env QT_QPA_PLATFORM=wayland "$folder/bin/varkoth" >"$work/game.out" 2>"$work/game.log" &
+  pid=$!
+  sleep "$(printf '%d.%03d' $((ms / 1000)) $((ms % 1000)))"
+  kill -KILL "$wm"; wait "$wm" 2>/dev/null; wm=""
+  end_of_game "$ms ms in"
+  said=$(cat "$work/game.log")
+  [ "$end_rc" = 1 ] || fail "$ms ms in: the game exited with $end_rc instead of 1"
+  [ "$end_ms" -le 1000 ] || fail "$ms ms in: the game ended $end_ms ms after the compositor"
+  [ "$said" = "$lost_line" ] || [ "$said" = "varkoth: cannot open the game's windows: could not connect to Wayland display $WAYLAND_DISPLAY (Connection refused)" ] \
+    || fail "$ms ms in: the game said [$(printf '%s' "$said" | paste -sd '|')]"
+  log "$ms ms in: exit $end_rc after $end_ms ms: $said"
+done
 
 # A saved game whose castle is square 1, for the fight.
 new_session_folder 0
