@@ -20,7 +20,8 @@
 #include "Scenarios.h"
 #include "XServer.h"
 
-#include "platform/GameStart.h"
+#include "platform/GameFolders.h"
+#include "screens/GameStart.h"
 #include "sound/Sound.h"
 
 #include <benchmark/benchmark.h>

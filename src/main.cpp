@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/Pictures.h"
-#include "platform/GameStart.h"
 #include "platform/QuitSignals.h"
 #include "platform/WindowSystem.h"
 #include "screens/Game.h"
+#include "screens/GameStart.h"
 #include "screens/intro.h"
 #include "sound/DeviceSound.h"
 #include "state/Dice.h"

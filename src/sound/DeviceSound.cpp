@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/DeviceSound.h"
 
-#include "platform/GameStart.h"
+#include "platform/GameFolders.h"
 #include "platform/NextEvent.h"
 #include "platform/QuitSignals.h"
 #include "platform/WindowSystem.h"

@@ -2,7 +2,7 @@
 // The sound player on the device, through its module: synchronous cues,
 // missing files, a missing or wrong module, and the waits a close or a quit
 // signal ends.
-#include "platform/GameStart.h"
+#include "platform/GameFolders.h"
 #include "platform/QuitSignals.h"
 #include "sound/DeviceSound.h"
 #include "sound/SoundDevice.h"

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/GameStart.h"
+#include "screens/GameStart.h"
 
 #include "forms/Fonts.h"
-#include "forms/Form.h"
 #include "platform/DisplayGuard.h"
+#include "platform/GameFolders.h"
 #include "platform/WindowSystem.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QDir>
 #include <QPalette>
 
 #include <QFuture>
@@ -17,27 +16,6 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
-
-QString GameFolder()
-{
-    return QDir(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QStringLiteral(VARKOTH_DATA_RELATIVE))
-        .absolutePath();
-}
-
-QString SoundModuleFile()
-{
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QStringLiteral(VARKOTH_LIBRARY_RELATIVE)
-                           + QLatin1Char('/') + QStringLiteral(VARKOTH_SOUND_MODULE));
-}
-
-bool EnterGameFolder()
-{
-    const QString folder = GameFolder();
-    if (QDir(folder).exists() && QDir::setCurrent(folder))
-        return true;
-    qWarning("Game folder %s not found; using the current folder.", qPrintable(folder));
-    return false;
-}
 
 void ShareOneHeap()
 {
