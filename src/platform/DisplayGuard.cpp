@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,9 @@ struct Held {
     QString Text;
 };
 
+// Held from any thread: the toolkit's and the start-up's threads may warn at
+// once.
+std::mutex g_heldMutex;
 std::vector<Held> g_held;
 QtMessageHandler g_previous = nullptr;
 std::atomic<DisplayGuard::BrokenCheck> g_broken { nullptr };
@@ -262,6 +266,7 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text
     // or whatever failed for it), and its exit after them.
     if (type != QtDebugMsg && type != QtInfoMsg && ServerGone())
         SayLostAndEnd(true);
+    const std::lock_guard lock(g_heldMutex);
     if (type != QtFatalMsg) {
         g_held.push_back({ type, QByteArray(context.category ? context.category : ""), text });
         return;
@@ -343,11 +348,15 @@ void DisplayGuard::Release()
     EndIfDisplayLost();
     if (ServerGone())
         SayLostAndEnd(true);
-    for (const Held& held : g_held) {
-        const QMessageLogContext context(nullptr, 0, nullptr, held.Category.isEmpty() ? "default" : held.Category.constData());
-        g_previous(held.Type, context, held.Text);
+    std::vector<Held> held;
+    {
+        const std::lock_guard lock(g_heldMutex);
+        held.swap(g_held);
     }
-    g_held.clear();
+    for (const Held& message : held) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.Category.isEmpty() ? "default" : message.Category.constData());
+        g_previous(message.Type, context, message.Text);
+    }
 }
 
 void DisplayGuard::WatchConnection(BrokenCheck broken)
