@@ -37,6 +37,7 @@ bool ConnectionBroken()
 
 // The requests of xdg_toplevel (xdg-shell) that bound a window's size, by
 // their place in the protocol.
+constexpr uint32_t SetTitle = 2;
 constexpr uint32_t SetMaxSize = 7;
 constexpr uint32_t SetMinSize = 8;
 
@@ -170,6 +171,22 @@ public:
         return shown && !shown->frameMargins().isNull();
     }
 
+    // The toolkit names a window of an empty caption after the program: the
+    // caption is emptied by hand, as on X11.
+    void ClearCaption(QWidget* window) override
+    {
+        if (wl_proxy* toplevel = Toplevel(window->windowHandle()))
+            m_marshal(toplevel, SetTitle, nullptr, m_version(toplevel), 0, "");
+    }
+    // A window hidden and shown again (the emptied title back) is a new
+    // toplevel to the compositor, which the toolkit names anew.
+    void ShowMaximized(QWidget* window) override
+    {
+        WindowSystem::ShowMaximized(window);
+        if (window->windowTitle().isEmpty())
+            ClearCaption(window);
+    }
+
     // A compositor that gives a window no size of its own (sway's floating
     // windows) leaves it at the size of its first screen; a later, wider
     // screen would be cut at the window's edge. A window the compositor
@@ -215,11 +232,18 @@ private:
         return false;
     }
 
+    wl_proxy* Toplevel(QWindow* window) const
+    {
+        QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+        if (!window || !native || !m_marshal || !m_version)
+            return nullptr;
+        return static_cast<wl_proxy*>(native->nativeResourceForWindow("xdg_toplevel", window));
+    }
+
     // The bounds count from the window's frame, as its configured size does.
     void Bound(QWindow* window)
     {
-        QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-        auto* toplevel = native ? static_cast<wl_proxy*>(native->nativeResourceForWindow("xdg_toplevel", window)) : nullptr;
+        wl_proxy* toplevel = Toplevel(window);
         if (!toplevel || !window->isExposed())
             return;
         const QMargins frame = window->frameMargins();

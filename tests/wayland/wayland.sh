@@ -7,8 +7,9 @@
 #      board page 1, a square turn, a save, the saved game loaded, a fight,
 #      the close boxes; every window maximized and fixed at the size the
 #      compositor gave it, the screen showing what the game drew before
-#      each sound that holds it, and the title bar Qt draws naming each
-#      screen from its first frame;
+#      each sound that holds it, the title bar Qt draws naming each
+#      screen from its first frame, and the emptied title's caption empty,
+#      not the program's name the toolkit gives an empty caption;
 #   2. the real binary: its title reaches the compositor, and SIGTERM ends
 #      it with exit 0.
 # Nothing may print a protocol error. Skipped (77) only where weston cannot
@@ -52,6 +53,18 @@ unbounded_windows() {
     /-> xdg_toplevel@[0-9]+\.destroy\(/ { delete given[id] }
     END { for (id in given) if (low[id] != given[id] || high[id] != given[id])
             print id " configured to " given[id] " but bounded to " low[id] " .. " high[id] }' "$1"
+}
+
+# The windows of the protocol log `$1` whose caption, as the compositor last
+# had it, is the program's name `$2`: the toolkit's name for a window of an
+# empty caption, which the emptied title must not show.
+named_after_program() {
+  awk -v name="\"$2\")" '
+    match($0, /xdg_toplevel@[0-9]+/) { id = substr($0, RSTART, RLENGTH) }
+    /-> xdg_surface@[0-9]+\.get_toplevel\(/ { title[id] = ""; next }
+    /-> xdg_toplevel@[0-9]+\.set_title\(/ { t = $0; sub(/.*set_title\(/, "", t); title[id] = t; next }
+    /-> xdg_toplevel@[0-9]+\.destroy\(/ { if (title[id] == name) print id; delete title[id] }
+    END { for (id in title) if (title[id] == name) print id }' "$1"
 }
 
 command -v weston >/dev/null || skip "weston is not installed (scripts/install-deps adds it)"
@@ -111,6 +124,9 @@ rm -rf "$shots"
 grep -E '^(PASS|Totals)' "$work/screens.log" | sed "s/^/$name: /"
 [ -z "$(unbounded_windows "$work/screens.protocol")" ] || fail "windows left free to resize: $(unbounded_windows "$work/screens.protocol")"
 echo "$name: every window was bounded to the size the compositor gave it"
+[ -z "$(named_after_program "$work/screens.protocol" "$(basename "$screens_test")")" ] \
+  || fail "windows named after the program, where their caption is empty: $(named_after_program "$work/screens.protocol" "$(basename "$screens_test")")"
+echo "$name: an empty caption stayed empty"
 
 # ---- 2. the real binary ----------------------------------------------------------
 # The protocol log says when the title has reached the compositor: its first
