@@ -183,6 +183,22 @@ bool X11WindowSystem::nativeEventFilter(const QByteArray& type, void* message, q
             PlaceFramed(changed->window);
         return false;
     }
+    // The window manager's own notice of where a window lies can name the
+    // size it had before it was fixed: openbox sends one as it reckons a new
+    // window's frame. The toolkit takes in only the last notice of a window
+    // it finds queued; on a loaded machine it took that one in as the window
+    // mapped, and laid the screen out and painted it at that size, then again
+    // at its own. A notice of a size the window has not is dropped.
+    if (kind == XCB_CONFIGURE_NOTIFY && (event->response_type & 0x80)) {
+        const auto* notice = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
+        if (notice->event != notice->window || !m_painting.contains(notice->window))
+            return false;
+        Window root = 0;
+        int x = 0, y = 0;
+        unsigned width = 0, height = 0, border = 0, depth = 0;
+        return XGetGeometry(m_display, notice->window, &root, &x, &y, &width, &height, &border, &depth)
+            && (width != notice->width || height != notice->height);
+    }
     if (kind == XCB_MAP_NOTIFY) {
         const auto* mapped = reinterpret_cast<const xcb_map_notify_event_t*>(event);
         // The toolkit answers a map with a whole picture.
