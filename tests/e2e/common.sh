@@ -131,6 +131,8 @@ start_watch() {
   local ahead=()
   chrt --fifo 10 true 2>/dev/null && ahead=(chrt --fifo 10)
   mkfifo "$work/watch.in"
+  # Made here: the watch's own is made only once the pipe has a writer.
+  : >"$work/watch.log"
   "${ahead[@]}" "$programs/varkoth_watch" <"$work/watch.in" >"$work/watch.log" 2>"$work/watch.err" &
   watcher=$!
   exec 7>"$work/watch.in"
