@@ -548,6 +548,16 @@ bool MarkerMarks(const QString& file)
     return isNumber && value != 0.0;
 }
 
+// A saved game's checked bytes in place of the file's, the last step of
+// every save.
+SaveResult WriteSavedGame(const QString& file, const QByteArray& bytes)
+{
+    if (const QString fault = ReplaceFile(file, bytes); !fault.isEmpty())
+        return { false, SaveFailure(fault) };
+    qCDebug(LogSave, "saved %lld bytes to %s", qlonglong(bytes.size()), qPrintable(file));
+    return { true, {} };
+}
+
 } // namespace
 
 QString SaveFault(const GameState& state)
@@ -563,10 +573,7 @@ SaveResult SaveGame(const GameState& state, const QString& file)
     QByteArray bytes;
     if (const QString fault = CheckedBytes(state, bytes); !fault.isEmpty())
         return { false, SaveFailure(fault) };
-    if (const QString fault = ReplaceFile(file, bytes); !fault.isEmpty())
-        return { false, SaveFailure(fault) };
-    qCDebug(LogSave, "saved %lld bytes to %s", qlonglong(bytes.size()), qPrintable(file));
-    return { true, {} };
+    return WriteSavedGame(file, bytes);
 }
 
 LoadResult LoadGame(const QString& file)
@@ -631,8 +638,5 @@ SaveResult SaveGameAndMark(const GameState& state, const QString& file, const QS
             return { false, SaveFailure(fault) };
         qCDebug(LogSave, "marked a saved game in %s", qPrintable(markerFile));
     }
-    if (const QString fault = ReplaceFile(file, bytes); !fault.isEmpty())
-        return { false, SaveFailure(fault) };
-    qCDebug(LogSave, "saved %lld bytes to %s", qlonglong(bytes.size()), qPrintable(file));
-    return { true, {} };
+    return WriteSavedGame(file, bytes);
 }

@@ -357,6 +357,10 @@ await_plate_paint() {
 start_a_new_game() {
   click $TITLE_START
   expect_next "$CAPTION_NAME"
+  name_the_lord "$1"
+}
+# The same from the name entry in front.
+name_the_lord() {
   click $NAME_BOX
   xdotool type --delay 20 "$1"
   xdotool key Return

@@ -75,12 +75,6 @@ await_title_off() {
 await_title_gone() {
   await_log "^gone $title_id\$" "$mark_line" "the end of the title" >/dev/null || die "$what: the title's window never went"
 }
-name_the_lord() {
-  click $NAME_BOX
-  xdotool type --delay 20 "Bran"
-  xdotool key Return
-  expect_next "$CAPTION_PAGE1"
-}
 # A turn's worth of hand-overs in the game's window, with no title behind.
 play_on() {
   click $PAGE1_TO_PAGE2
@@ -134,7 +128,7 @@ for case in "${cases[@]}"; do
       next_step "the title's close"
       close_from_outside "$title_id" "$how"
       await_title_gone
-      name_the_lord
+      name_the_lord Bran
       play_on ;;
     handed-over-at-start)
       # The press goes to the game through the window manager's grab, the
@@ -156,7 +150,7 @@ for case in "${cases[@]}"; do
       settle "$game_id" && settle "$game_id" || die "$what: no answer from the game"
       kill -CONT "$wm"
       expect_next "$CAPTION_NAME"
-      name_the_lord
+      name_the_lord Bran
       play_on ;;
     kept-after-load)
       click $TITLE_LOAD
